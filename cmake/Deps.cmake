@@ -1,0 +1,33 @@
+# Every third-party piece comes from a Debian package.
+find_package(glm REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(cereal REQUIRED)
+find_package(SQLiteCpp REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+foreach(lib Recast Detour DetourCrowd DetourTileCache)
+  find_library(${lib}_LIBRARY ${lib} REQUIRED)
+endforeach()
+add_library(recast_all INTERFACE)
+target_include_directories(recast_all SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(recast_all INTERFACE ${DetourTileCache_LIBRARY} ${DetourCrowd_LIBRARY}
+                                           ${Detour_LIBRARY} ${Recast_LIBRARY})
+
+if(PATROL_DESKTOP)
+  find_package(SDL2 REQUIRED)
+  pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+  pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+endif()
+
+if(PATROL_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(PATROL_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,111 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Asset.h"
+#include "engine/core/EngineModule.h"
+#include "engine/core/Event.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+// Owns one running game: the clocks, the loaded scene, the routines, the run-time asset
+// clones and the facility modules. There is no global engine; a test may build several.
+class Engine {
+ public:
+  explicit Engine(std::uint64_t seed = 1);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Scene& scene() { return *scene_; }
+  Routines& routines() { return routines_; }
+  Random& random() { return random_; }
+
+  // One frame of `dt` real seconds (clamped to maximumDeltaTime), in the fixed phase order.
+  void Frame(float dt);
+  void RunFrames(int count, float dt);
+
+  // Facilities: created on first request, in that order, and kept for the engine's life.
+  template <class M>
+  M& Module() {
+    if (M* m = FindModule<M>()) return *m;
+    return AddModule(std::make_unique<M>(*this));
+  }
+  template <class M>
+  M* FindModule() const {
+    for (const auto& e : modules_)
+      if (e.type == std::type_index(typeid(M))) return static_cast<M*>(e.module.get());
+    return nullptr;
+  }
+  template <class M>
+  M& AddModule(std::unique_ptr<M> m) {
+    M& ref = *m;
+    modules_.push_back({std::type_index(typeid(M)), std::move(m)});
+    return ref;
+  }
+
+  // Destruction of any engine object: scene objects and run-time asset clones.
+  void Destroy(Object& o);
+  void Destroy(Object& o, float delaySeconds);
+  void DestroyImmediate(Object& o);
+
+  // A run-time copy of an asset (a state template, say), owned by the engine.
+  Asset& CloneAsset(const Asset& original);
+  template <class T>
+  T& Instantiate(const T& original) {
+    return static_cast<T&>(CloneAsset(original));
+  }
+  std::size_t RuntimeAssetCount() const { return runtimeAssets_.size(); }
+
+  // Scenes by build index. The loader fills a fresh scene; loading replaces the current
+  // scene (every old object destroyed with its callbacks) at the end of the frame.
+  using SceneLoader = std::function<void(Engine&, int buildIndex)>;
+  void SetSceneLoader(SceneLoader loader, int sceneCount);
+  int SceneCount() const { return sceneCount_; }
+  void LoadScene(int buildIndex);
+  void LoadSceneNow(int buildIndex);
+  int ActiveSceneIndex() const { return activeScene_; }
+  Event<int> SceneLoaded;
+
+  // Application quit: components hear OnApplicationQuit, then Quitting is raised.
+  void Quit();
+  bool QuitRequested() const { return quitRequested_; }
+  Event<> Quitting;
+
+ private:
+  void EndOfFrame();
+
+  Time time_;
+  Random random_;
+  Routines routines_;
+  struct ModuleEntry {
+    std::type_index type;
+    std::unique_ptr<EngineModule> module;
+  };
+  std::vector<ModuleEntry> modules_;
+  std::unique_ptr<Scene> scene_;
+  std::vector<std::unique_ptr<Asset>> runtimeAssets_;
+  std::vector<Asset*> deadAssets_;
+  struct DelayedAsset {
+    Handle<Object> target;
+    double due;
+  };
+  std::vector<DelayedAsset> delayedAssets_;
+  SceneLoader loader_;
+  int sceneCount_ = 0;
+  int activeScene_ = -1;
+  int pendingScene_ = -1;
+  double fixedAccumulator_ = 0.0;
+  bool quitRequested_ = false;
+  bool quitNotified_ = false;
+};
+
+}  // namespace engine

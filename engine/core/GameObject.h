@@ -1,0 +1,112 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Scene;
+class Engine;
+
+// A scene node: a name, an active flag, a transform and an ordered list of components.
+// Created and owned by its Scene.
+class GameObject final : public Object {
+ public:
+  GameObject(Scene& scene, std::string name);
+  ~GameObject() override;
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  Scene& scene() const { return *scene_; }
+  Engine& engine() const;
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool on);
+
+  template <class T>
+  T& AddComponent();
+  // For content loading: adds a component made elsewhere (hooks and order given).
+  Component& AddComponentRaw(std::unique_ptr<Component> c, std::uint32_t hooks, int order);
+
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_)
+      if (c->IsAlive())
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_)
+      if (c->IsAlive())
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  // This object first, then its descendants depth-first.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (Transform* child : transform_.children())
+      if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive);
+    return out;
+  }
+  // This object first, then its ancestors.
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+      if (T* c = t->gameObject().GetComponent<T>()) return c;
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Scene;
+  friend class Transform;
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (const auto& c : components_)
+      if (c->IsAlive())
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (Transform* child : transform_.children())
+      child->gameObject().CollectInChildren(out, includeInactive);
+  }
+  void OnHierarchyChanged();
+
+  Scene* scene_;
+  Transform transform_;
+  bool activeSelf_ = true;
+  bool activeCached_ = true;  // active in hierarchy, as last propagated
+  std::size_t sceneSlot_ = 0;  // index in the scene's object list
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T& GameObject::AddComponent() {
+  static_assert(std::is_base_of_v<Component, T>);
+  auto c = std::make_unique<T>();
+  T& ref = *c;
+  AddComponentRaw(std::move(c), detail::HooksOf<T>(), detail::ExecutionOrderOf<T>());
+  return ref;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return owner_->GetComponent<T>();
+}
+
+}  // namespace engine
