@@ -365,15 +365,3 @@ void Visit(FieldVisitor& v, std::string_view name, T& value) {
   virtual void VisitFields(::engine::FieldVisitor& engine_visitor) {        \
     ENGINE_FOR_EACH(ENGINE_VISIT_FIELD, engine_visitor, __VA_ARGS__)         \
   }
-
-#define ENGINE_CAT_INNER(a, b) a##b
-#define ENGINE_CAT(a, b) ENGINE_CAT_INNER(a, b)
-
-// In a .cpp of the type's library (libraries are linked whole, so it is never dropped):
-// ENGINE_REGISTER_RECORD(StackUpgrade, "StackUpgrade");
-#define ENGINE_REGISTER_RECORD(T, tag)                                                      \
-  [[maybe_unused]] static const bool ENGINE_CAT(engine_record_registered_, __COUNTER__) = [] { \
-    ::engine::RecordTypes::Register(tag, typeid(T),                                          \
-                                    []() -> ::engine::Record* { return new T(); });          \
-    return true;                                                                             \
-  }()

@@ -12,7 +12,8 @@
 namespace engine {
 
 // Names of the component and asset classes that content may use. Registration is
-// process-wide type information, not engine state.
+// process-wide type information, not engine state. Each module registers its classes in
+// an explicit RegisterTypes() function (no static initialisers a linker could drop).
 struct ComponentType {
   std::string name;
   std::type_index type;
@@ -59,11 +60,3 @@ class TypeRegistry {
 };
 
 }  // namespace engine
-
-// In the .cpp of the class (libraries are linked whole, so the line is never dropped).
-#define ENGINE_REGISTER_COMPONENT(T, name)                                         \
-  [[maybe_unused]] static const bool ENGINE_CAT(engine_component_registered_, __COUNTER__) = \
-      ::engine::TypeRegistry::RegisterComponent<T>(name)
-#define ENGINE_REGISTER_ASSET(T, name)                                         \
-  [[maybe_unused]] static const bool ENGINE_CAT(engine_asset_registered_, __COUNTER__) = \
-      ::engine::TypeRegistry::RegisterAsset<T>(name)
