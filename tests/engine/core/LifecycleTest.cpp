@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace {
+
+struct Log {
+  std::vector<std::string> lines;
+  void Add(const std::string& s) { lines.push_back(s); }
+};
+Log* gLog = nullptr;
+void Note(const std::string& s) {
+  if (gLog) gLog->Add(s);  // the fixture's engine outlives the log at teardown
+}
+
+class Recorder : public engine::Component {
+ public:
+  void Awake() override { Note(GetName() + ".awake"); }
+  void OnEnable() override { Note(GetName() + ".enable"); }
+  void Start() override { Note(GetName() + ".start"); }
+  void Update() override { Note(GetName() + ".update"); }
+  void OnDisable() override { Note(GetName() + ".disable"); }
+  void OnDestroy() override { Note(GetName() + ".destroy"); }
+};
+
+class Early : public Recorder {
+ public:
+  static constexpr int ExecutionOrder = -100;
+};
+
+class Quiet : public engine::Component {};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { gLog = &log; }
+  void TearDown() override { gLog = nullptr; }
+  template <class T = Recorder>
+  T& Make(const std::string& name, engine::Transform* parent = nullptr) {
+    auto& go = e.scene().CreateGameObject(name, parent);
+    auto& c = go.AddComponent<T>();
+    c.SetName(name);
+    return c;
+  }
+  Log log;
+  engine::Engine e;
+};
+
+TEST_F(LifecycleTest, ObjectsLoadedTogetherAllAwakeBeforeAnyStarts) {
+  {
+    engine::Scene::Batch batch(e.scene());
+    Make("a");
+    Make("b");
+    EXPECT_TRUE(log.lines.empty());  // nothing awakes inside the batch
+  }
+  e.Frame(0.016f);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"a.awake", "a.enable", "b.awake", "b.enable", "a.start",
+                                                 "b.start", "a.update", "b.update"}));
+}
+
+TEST_F(LifecycleTest, ExecutionOrderDecidesStartAndUpdateOrder) {
+  Make("late");
+  Make<Early>("early");
+  log.lines.clear();
+  e.Frame(0.016f);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"early.start", "late.start", "early.update", "late.update"}));
+}
+
+TEST_F(LifecycleTest, AnInactiveObjectAwakesOnlyWhenSwitchedOn) {
+  auto& parent = e.scene().CreateGameObject("parent");
+  parent.SetActive(false);
+  auto& child = Make("child", &parent.transform());
+  e.Frame(0.016f);
+  EXPECT_TRUE(log.lines.empty());
+  EXPECT_FALSE(child.gameObject().activeInHierarchy());
+  parent.SetActive(true);
+  e.Frame(0.016f);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"child.awake", "child.enable", "child.start", "child.update"}));
+  log.lines.clear();
+  parent.SetActive(false);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"child.disable"}));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+  auto& c = Make("c");
+  engine::Handle<Recorder> h(&c);
+  e.Frame(0.016f);
+  log.lines.clear();
+  e.scene().Destroy(c.gameObject());
+  EXPECT_TRUE(h);  // still there until the frame ends
+  e.Frame(0.016f);
+  EXPECT_FALSE(h);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"c.update", "c.disable", "c.destroy"}));
+  EXPECT_EQ(e.scene().ObjectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, DestroyImmediateRunsCallbacksAtOnceAndHandlesReadNull) {
+  auto& parent = Make("p");
+  auto& child = Make("k", &parent.transform());
+  engine::Handle<Recorder> hc(&child);
+  e.Frame(0.016f);
+  log.lines.clear();
+  e.scene().DestroyImmediate(parent.gameObject());
+  EXPECT_FALSE(hc);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"p.disable", "p.destroy", "k.disable", "k.destroy"}));
+  e.Frame(0.016f);
+  EXPECT_EQ(log.lines.size(), 4u);  // no update of the dead
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsGameTime) {
+  auto& c = Make("c");
+  engine::Handle<Recorder> h(&c);
+  e.Frame(0.1f);
+  e.scene().Destroy(c.gameObject(), 0.5f);
+  for (int i = 0; i < 4; ++i) e.Frame(0.1f);
+  EXPECT_TRUE(h);
+  e.Frame(0.1f);
+  EXPECT_FALSE(h);
+}
+
+TEST_F(LifecycleTest, ComponentsWithoutPerFrameHooksAreNotTicked) {
+  auto& go = e.scene().CreateGameObject("q");
+  auto& q = go.AddComponent<Quiet>();
+  EXPECT_EQ(q.Hooks(), 0u);
+  auto& r = go.AddComponent<Recorder>();
+  EXPECT_EQ(r.Hooks(), static_cast<std::uint32_t>(engine::kHookUpdate));
+}
+
+TEST_F(LifecycleTest, FindersWalkTheHierarchyDepthFirstAndRespectActiveFlags) {
+  auto& root = e.scene().CreateGameObject("root");
+  auto& a = e.scene().CreateGameObject("a", &root.transform());
+  auto& b = e.scene().CreateGameObject("b", &root.transform());
+  auto& a1 = e.scene().CreateGameObject("a1", &a.transform());
+  auto* ra1 = &a1.AddComponent<Quiet>();
+  auto* rb = &b.AddComponent<Quiet>();
+  EXPECT_EQ(root.GetComponentInChildren<Quiet>(), ra1);
+  EXPECT_EQ(root.GetComponentsInChildren<Quiet>(), (std::vector<Quiet*>{ra1, rb}));
+  a.SetActive(false);
+  EXPECT_EQ(root.GetComponentInChildren<Quiet>(), rb);
+  EXPECT_EQ(root.GetComponentInChildren<Quiet>(true), ra1);
+  EXPECT_EQ(e.scene().FindObjectsOfType<Quiet>().size(), 1u);
+  EXPECT_EQ(e.scene().FindObjectsOfType<Quiet>(true).size(), 2u);
+  EXPECT_EQ(a1.GetComponentInParent<Quiet>(), ra1);
+  EXPECT_EQ(root.transform().Find("a/a1"), &a1.transform());
+  EXPECT_EQ(e.scene().Find("root/b"), &b);
+}
+
+TEST_F(LifecycleTest, SceneLoadingReplacesEveryObjectWithItsDestroyCallback) {
+  int loads = 0;
+  e.SetSceneLoader(
+      [&](engine::Engine& eng, int index) {
+        ++loads;
+        engine::Scene::Batch batch(eng.scene());
+        auto& go = eng.scene().CreateGameObject("scene" + std::to_string(index));
+        go.AddComponent<Recorder>().SetName(go.GetName());
+      },
+      2);
+  e.LoadSceneNow(0);
+  e.Frame(0.016f);
+  log.lines.clear();
+  e.LoadScene(1);
+  e.Frame(0.016f);  // the switch happens at the end of this frame
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"scene0.update", "scene0.disable", "scene0.destroy",
+                                                 "scene1.awake", "scene1.enable"}));
+  EXPECT_EQ(e.ActiveSceneIndex(), 1);
+  EXPECT_EQ(loads, 2);
+  EXPECT_THROW(e.LoadScene(2), std::out_of_range);
+}
+
+TEST_F(LifecycleTest, QuitTellsEveryComponentOnce) {
+  struct Quitter : engine::Component {
+    int* n;
+    void OnApplicationQuit() override { ++*n; }
+  };
+  int n = 0;
+  e.scene().CreateGameObject("q").AddComponent<Quitter>().n = &n;
+  int raised = 0;
+  e.Quitting.Subscribe([&] { ++raised; });
+  e.Quit();
+  e.Quit();
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(raised, 1);
+  EXPECT_TRUE(e.QuitRequested());
+}
+
+}  // namespace
