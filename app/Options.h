@@ -1,0 +1,35 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace patrol {
+
+// Everything the command line can ask of the game.
+struct Options {
+  bool headless = false;
+  int frames = -1;          // -1: until the days are played (headless) or the window closes
+  int days = 3;             // headless: working days the autopilot plays
+  std::uint64_t seed = 1;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> assetsDir;
+  std::optional<std::filesystem::path> input;    // joystick timeline
+  std::optional<std::filesystem::path> record;   // joystick recording
+  std::optional<std::filesystem::path> report;   // JSON report at the end
+  std::optional<std::filesystem::path> screenshot;
+  int screenWidth = 1080;   // headless screen (the window uses its own size)
+  int screenHeight = 1920;
+  int windowWidth = 540;
+  int windowHeight = 960;
+  bool fullscreen = false;
+  bool noAnalytics = false;
+  bool verbose = false;
+  bool validate = false;
+  bool hasWindow = false;   // probe: exit 0 when a window can be opened
+  float frameTime = 1.0f / 60.0f;
+};
+
+// Parses argv. Returns an exit code when the program should stop (help, version, errors).
+std::optional<int> ParseOptions(int argc, char** argv, Options& out);
+
+}  // namespace patrol

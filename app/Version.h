@@ -1,0 +1,5 @@
+#pragma once
+
+namespace patrol {
+inline constexpr const char* kVersion = PATROL_VERSION;
+}

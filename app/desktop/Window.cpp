@@ -1,0 +1,165 @@
+#include "app/desktop/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace patrol {
+namespace {
+float Axis(SDL_GameController* pad, SDL_GameControllerAxis axis) {
+  const float v = static_cast<float>(SDL_GameControllerGetAxis(pad, axis)) / 32767.0f;
+  return std::clamp(v, -1.0f, 1.0f);
+}
+}  // namespace
+
+bool Window::Available() {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return true;
+}
+
+Window::Window(int width, int height, bool fullscreen) : fullscreen_(fullscreen) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_TIMER) != 0)
+    throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Patrol", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (!window_) {
+    // Some drivers refuse multisampling; the game still looks fine without it.
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    window_ = SDL_CreateWindow("Patrol", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  }
+  if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+  gl_ = SDL_GL_CreateContext(window_);
+  if (!gl_) {
+    SDL_DestroyWindow(window_);
+    throw std::runtime_error(std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError());
+  }
+  SDL_GL_SetSwapInterval(1);
+  for (int i = 0; i < SDL_NumJoysticks() && !pad_; ++i)
+    if (SDL_IsGameController(i)) pad_ = SDL_GameControllerOpen(i);
+}
+
+Window::~Window() {
+  if (pad_) SDL_GameControllerClose(pad_);
+  if (gl_) SDL_GL_DeleteContext(gl_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+glm::ivec2 Window::DrawableSize() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return {w, h};
+}
+
+double Window::Seconds() const {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void Window::Swap() { SDL_GL_SwapWindow(window_); }
+
+void Window::ToggleFullscreen() {
+  fullscreen_ = !fullscreen_;
+  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::Rumble(float seconds, float strength) {
+  if (!pad_) return;
+  const auto level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 65535.0f);
+  SDL_GameControllerRumble(pad_, level, level, static_cast<Uint32>(seconds * 1000.0f));
+}
+
+WindowInput Window::Poll() {
+  WindowInput in;
+  // Window points -> drawable pixels, so input matches what is drawn on high-DPI screens.
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  const glm::ivec2 px = DrawableSize();
+  const glm::vec2 scale(static_cast<float>(px.x) / static_cast<float>(std::max(ww, 1)),
+                        static_cast<float>(px.y) / static_cast<float>(std::max(wh, 1)));
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: in.quit = true; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) in.focusLost = true;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) in.focusGained = true;
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) in.resized = true;
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_F11 ||
+            (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
+          in.toggleFullscreen = true;
+        if (e.key.keysym.sym == SDLK_F1) in.toggleInspector = true;
+        if (e.key.keysym.sym == SDLK_F12) in.screenshot = true;
+        if (e.key.keysym.sym == SDLK_ESCAPE && fullscreen_) in.toggleFullscreen = true;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          held_ = true;
+          in.pointerDown = true;
+          pointer_ = glm::vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)) * scale;
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          held_ = false;
+          in.pointerUp = true;
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        pointer_ = glm::vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)) * scale;
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        pointer_ = glm::vec2(e.tfinger.x * static_cast<float>(px.x), e.tfinger.y * static_cast<float>(px.y));
+        if (e.type == SDL_FINGERDOWN) {
+          held_ = true;
+          in.pointerDown = true;
+        } else if (e.type == SDL_FINGERUP) {
+          held_ = false;
+          in.pointerUp = true;
+        }
+        break;
+      }
+      case SDL_CONTROLLERDEVICEADDED:
+        if (!pad_) pad_ = SDL_GameControllerOpen(e.cdevice.which);
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        if (pad_ && SDL_GameControllerFromInstanceID(e.cdevice.which) == pad_) {
+          SDL_GameControllerClose(pad_);
+          pad_ = nullptr;
+        }
+        break;
+      default: break;
+    }
+  }
+  const Uint8* k = SDL_GetKeyboardState(nullptr);
+  in.keys.x = static_cast<float>((k[SDL_SCANCODE_D] || k[SDL_SCANCODE_RIGHT]) - (k[SDL_SCANCODE_A] || k[SDL_SCANCODE_LEFT]));
+  in.keys.y = static_cast<float>((k[SDL_SCANCODE_W] || k[SDL_SCANCODE_UP]) - (k[SDL_SCANCODE_S] || k[SDL_SCANCODE_DOWN]));
+  if (pad_) {
+    glm::vec2 stick(Axis(pad_, SDL_CONTROLLER_AXIS_LEFTX), -Axis(pad_, SDL_CONTROLLER_AXIS_LEFTY));
+    const float len = std::sqrt(stick.x * stick.x + stick.y * stick.y);
+    constexpr float kDeadZone = 0.18f;
+    in.pad = len < kDeadZone ? glm::vec2(0.0f) : stick * ((len - kDeadZone) / (1.0f - kDeadZone) / len);
+  }
+  in.pointerHeld = held_;
+  in.pointer = pointer_;
+  return in;
+}
+
+}  // namespace patrol

@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+struct SDL_Window;
+struct _SDL_GameController;
+
+namespace patrol {
+
+// What the desktop loop hears from the window each frame.
+struct WindowInput {
+  bool quit = false;
+  bool focusLost = false;
+  bool focusGained = false;
+  bool resized = false;
+  bool toggleFullscreen = false;
+  bool toggleInspector = false;
+  bool screenshot = false;
+  glm::vec2 keys{0.0f};        // WASD / arrows
+  glm::vec2 pad{0.0f};         // left stick, dead zone applied
+  bool pointerDown = false;    // mouse button or finger pressed this frame
+  bool pointerUp = false;
+  bool pointerHeld = false;
+  glm::vec2 pointer{0.0f};     // drawable pixels, origin top-left
+};
+
+// The SDL window with an OpenGL 3.3 core context, high-DPI aware, vsync on.
+class Window {
+ public:
+  Window(int width, int height, bool fullscreen);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // True where a GL window can be opened at all (a display, or the offscreen driver).
+  static bool Available();
+
+  WindowInput Poll();
+  void Swap();
+  void ToggleFullscreen();
+  glm::ivec2 DrawableSize() const;
+  void Rumble(float seconds, float strength);
+  double Seconds() const;  // real time since start
+
+ private:
+  SDL_Window* window_ = nullptr;
+  void* gl_ = nullptr;
+  _SDL_GameController* pad_ = nullptr;
+  bool fullscreen_ = false;
+  bool held_ = false;
+  glm::vec2 pointer_{0.0f};
+};
+
+}  // namespace patrol

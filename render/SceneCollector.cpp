@@ -1,0 +1,77 @@
+#include "render/SceneCollector.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/Renderer.h"
+#include "engine/camera/Renderers.h"
+#include "engine/core/GameObject.h"
+
+namespace render {
+namespace {
+
+// Our meshes are authored at their natural sizes; renderers expect unit shapes that fill
+// -0.5..0.5 on each axis.
+glm::mat4 UnitFit(Primitive p) {
+  switch (p) {
+    case Primitive::Capsule:
+    case Primitive::Cylinder: return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 0.5f, 1.0f));
+    case Primitive::Plane: return glm::scale(glm::mat4(1.0f), glm::vec3(0.1f));
+    default: return glm::mat4(1.0f);
+  }
+}
+
+Primitive ToPrimitive(engine::PrimitiveMesh m) {
+  switch (m) {
+    case engine::PrimitiveMesh::Box: return Primitive::Box;
+    case engine::PrimitiveMesh::Sphere: return Primitive::Sphere;
+    case engine::PrimitiveMesh::Capsule: return Primitive::Capsule;
+    case engine::PrimitiveMesh::Cylinder: return Primitive::Cylinder;
+    case engine::PrimitiveMesh::Plane: return Primitive::Plane;
+    case engine::PrimitiveMesh::Quad: return Primitive::Quad;
+    case engine::PrimitiveMesh::Cone: return Primitive::Cone;
+  }
+  return Primitive::Box;
+}
+
+}  // namespace
+
+bool CollectWorld(engine::Engine& engine, float aspect, WorldDrawList& out) {
+  out.Clear();
+  engine::Camera* cam = engine::Camera::Main(engine.scene());
+  if (!cam) return false;
+  out.view = cam->viewMatrix();
+  out.projection = cam->projectionMatrix();
+  (void)aspect;  // the camera takes its aspect from the Screen module the window keeps current
+  out.cameraPosition = cam->transform().position();
+  out.sky = glm::vec3(cam->backgroundColor);
+
+  auto* renderers = engine.FindModule<engine::Renderers>();
+  if (!renderers) return true;
+  for (engine::Renderer* r : renderers->all()) {
+    if (!r->IsActiveAndEnabled()) continue;
+    const Primitive p = ToPrimitive(r->mesh);
+    const Instance inst{r->modelMatrix() * UnitFit(p), r->color};
+    if (r->color.a < 0.999f) {
+      out.translucent.push_back(inst);
+      out.translucentKind.push_back(p);
+    } else {
+      out.byPrimitive[static_cast<std::size_t>(p)].push_back(inst);
+    }
+    if (!r->castShadow) continue;
+    // Soft blob under small things (characters, props); big blocks read fine without.
+    const engine::Bounds b = r->bounds();
+    const glm::vec3 ext = b.max - b.min;
+    if (std::max(ext.x, ext.z) > 6.0f || b.min.y < -0.05f || b.min.y > 6.0f) continue;
+    const float d = std::max(ext.x, ext.z) * 1.3f;
+    const glm::vec3 c = (b.min + b.max) * 0.5f;
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(c.x, 0.03f, c.z));
+    m = glm::scale(m, glm::vec3(d, 1.0f, d));
+    out.shadows.push_back({m, glm::vec4(0.10f, 0.12f, 0.18f, 0.32f)});
+  }
+  return true;
+}
+
+}  // namespace render

@@ -1,0 +1,34 @@
+#include "render/Screenshot.h"
+
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
+#include <cstring>
+#include <stdexcept>
+
+namespace render {
+
+Image ReadFramebuffer(int width, int height) {
+  Image img;
+  img.width = width;
+  img.height = height;
+  img.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  std::vector<std::uint8_t> raw(img.rgba.size());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  for (int y = 0; y < height; ++y)
+    std::memcpy(img.rgba.data() + static_cast<std::size_t>(y) * row,
+                raw.data() + static_cast<std::size_t>(height - 1 - y) * row, row);
+  return img;
+}
+
+void WritePng(const Image& image, const std::filesystem::path& file) {
+  // The default compression level costs tens of milliseconds per frame; a lighter one is
+  // plenty for screenshots.
+  stbi_write_png_compression_level = 4;
+  if (!stbi_write_png(file.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4))
+    throw std::runtime_error("cannot write the screenshot " + file.string());
+}
+
+}  // namespace render

@@ -1,0 +1,36 @@
+# Runs the real binary the way a user would: help, version, two headless runs sharing a
+# data folder (the second sees what the first stored), and broken content.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+function(run expect_code out_var)
+  execute_process(COMMAND ${PATROL} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code STREQUAL "${expect_code}")
+    message(FATAL_ERROR "patrol ${ARGN}: exit ${code}, expected ${expect_code}\n${out}\n${err}")
+  endif()
+  set(${out_var} "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+run(0 help --help)
+if(NOT help MATCHES "--headless" OR NOT help MATCHES "--data-dir")
+  message(FATAL_ERROR "--help does not list the options:\n${help}")
+endif()
+run(0 version --version)
+if(NOT version MATCHES "patrol [0-9]+\\.[0-9]+")
+  message(FATAL_ERROR "--version prints no version:\n${version}")
+endif()
+
+run(0 first --headless --frames 30 --data-dir ${WORK}/data)
+if(NOT first MATCHES "frames played in total: 30")
+  message(FATAL_ERROR "first run did not report its frames:\n${first}")
+endif()
+run(0 second --headless --frames 45 --data-dir ${WORK}/data)
+if(NOT second MATCHES "frames played in total: 75")
+  message(FATAL_ERROR "second run did not see the first run's stored count:\n${second}")
+endif()
+
+run(1 broken --headless --frames 5 --data-dir ${WORK}/data --assets ${BAD_ASSETS})
+if(NOT broken MATCHES "Scenes/Broken.json" OR NOT broken MATCHES "speed")
+  message(FATAL_ERROR "broken content did not name the file and field:\n${broken}")
+endif()
+run(2 badsize --headless --screen 12by9)
