@@ -1,17 +1,20 @@
 # Fails when a file includes a header from a layer above its own, or a third-party
 # header outside its seam.
 set(game_folders framework fsm player criminals station city events ui cameras tutorial services)
+string(REPLACE ";" "," game_csv "${game_folders}")
+# layer:banned1,banned2,...
 set(rules
-  "engine|${game_folders};render;autopilot;app"
-  "framework|render;autopilot;app"
-  "render|app"
-  "autopilot|render;app")
+  "engine:${game_csv},render,autopilot,app"
+  "framework:render,autopilot,app"
+  "render:app"
+  "autopilot:render,app")
 set(failures "")
 foreach(rule IN LISTS rules)
-  string(REPLACE "|" ";" parts "${rule}")
-  list(GET parts 0 layer)
-  list(SUBLIST parts 1 -1 banned_raw)
-  string(REPLACE ";" "|" banned "${banned_raw}")
+  string(FIND "${rule}" ":" colon)
+  string(SUBSTRING "${rule}" 0 ${colon} layer)
+  math(EXPR start "${colon} + 1")
+  string(SUBSTRING "${rule}" ${start} -1 banned_csv)
+  string(REPLACE "," "|" banned "${banned_csv}")
   file(GLOB_RECURSE files ${ROOT}/${layer}/*.h ${ROOT}/${layer}/*.cpp)
   foreach(f IN LISTS files)
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
