@@ -1,0 +1,52 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/prefs/PrefsError.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace engine {
+
+// Stored string and integer preferences, the way the game expects them from its engine: a
+// flat key space where each key holds either a string or an int. Reading a key as the other
+// kind gives the default, not a conversion.
+//
+// One SQLite table, one row per key; every write is its own transaction in WAL mode, so a
+// crash or a kill mid-save leaves the previous value or the new one, never half of it.
+class Prefs {
+ public:
+  // ":memory:" gives a database that lives as long as the object (tests). Otherwise the
+  // parent folder is created private to the user (0700) if missing, and so is the file (0600).
+  // Throws PrefsError naming the file when it cannot be opened or is not a database.
+  static std::unique_ptr<Prefs> Open(const std::filesystem::path& file);
+  ~Prefs();
+  Prefs(const Prefs&) = delete;
+  Prefs& operator=(const Prefs&) = delete;
+
+  bool HasKey(std::string_view key) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+  void SetString(std::string_view key, std::string_view value);
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  void SetInt(std::string_view key, int value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+  // In key order.
+  std::vector<std::string> Keys() const;
+
+  const std::filesystem::path& File() const { return file_; }
+
+ private:
+  Prefs(std::filesystem::path file, std::unique_ptr<SQLite::Database> db);
+  [[noreturn]] void Fail(std::string_view action, const std::exception& error) const;
+
+  std::filesystem::path file_;
+  std::unique_ptr<SQLite::Database> db_;
+};
+
+}  // namespace engine
