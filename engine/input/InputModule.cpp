@@ -1,0 +1,35 @@
+#include "engine/input/InputModule.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+InputModule::InputModule(Engine& engine) : EngineModule(engine) {}
+InputModule::~InputModule() = default;
+
+void InputModule::SetSource(std::unique_ptr<InputSource> source) { source_ = std::move(source); }
+
+void InputModule::RecordTo(const std::filesystem::path& path) {
+  recorder_ = std::make_unique<TimelineRecorder>(path);
+}
+
+void InputModule::OnInput() {
+  const double now = engine().time().time;
+  const JoystickSample sample = source().Sample(now);
+  joystick_.Set(sample.direction, sample.pressed);
+
+  JoystickVisual& visual = joystick_.Visual();
+  visual.shown = drawVisual_ && floating_.IsPressed();
+  visual.origin = floating_.Origin();
+  visual.knob = floating_.Knob();
+  visual.radius = floating_.RadiusPixels();
+
+  if (recorder_) recorder_->Record(now, joystick_.Direction());
+}
+
+void InputModule::OnSceneUnloading() {
+  // A finger held across a day's restart would otherwise steer the new officer at once.
+  floating_.Cancel();
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/EngineModule.h"
+#include "engine/input/FloatingJoystick.h"
+#include "engine/input/InputSource.h"
+#include "engine/input/Joystick.h"
+#include "engine/input/ManualInput.h"
+#include "engine/input/TimelineRecorder.h"
+
+namespace engine {
+
+// Sets the joystick at the start of every frame, before anything reads it:
+//   engine.Module<engine::InputModule>().joystick().Direction()
+// The value comes from the current source: the manual input by default (the desktop client
+// and the autopilot set it), or a timeline file. With a recorder attached, every change is
+// written out as it is applied. The floating joystick lives here too so the renderer can
+// draw it; the client feeds it pointer events and copies its value into manual().
+class InputModule final : public EngineModule {
+ public:
+  explicit InputModule(Engine& engine);
+  ~InputModule() override;
+
+  Joystick& joystick() { return joystick_; }
+  const Joystick& joystick() const { return joystick_; }
+  FloatingJoystick& floating() { return floating_; }
+  ManualInput& manual() { return manual_; }
+  InputSource& source() { return source_ ? *source_ : manual_; }
+
+  // Null goes back to the manual input.
+  void SetSource(std::unique_ptr<InputSource> source);
+  // Throws TimelineError when the file cannot be created.
+  void RecordTo(const std::filesystem::path& path);
+  void StopRecording() { recorder_.reset(); }
+  bool IsRecording() const { return recorder_ != nullptr; }
+
+  void OnInput() override;
+  void OnSceneUnloading() override;
+
+ private:
+  Joystick joystick_;
+  FloatingJoystick floating_;
+  ManualInput manual_;
+  std::unique_ptr<InputSource> source_;
+  std::unique_ptr<TimelineRecorder> recorder_;
+  bool drawVisual_ = true;
+
+  friend class JoystickSettings;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/input/InputSource.h"
+
+namespace engine {
+
+struct TimelineKey {
+  double time = 0.0;  // game seconds
+  glm::vec2 value{0.0f};
+};
+
+// A joystick played from a text file (`--input FILE`). Each line is `time x y`: game
+// seconds, then the stick's horizontal and vertical value in -1..1. `#` starts a comment;
+// blank lines are skipped; times never go backwards. Between two keys the value moves
+// linearly; after the last key it holds; before the first the stick is at rest. Two keys
+// at the same time make a jump.
+class TimelineInput final : public InputSource {
+ public:
+  explicit TimelineInput(std::vector<TimelineKey> keys);
+
+  // Throw TimelineError naming the file and line of the first problem.
+  static TimelineInput Load(const std::filesystem::path& path);
+  static TimelineInput Parse(std::string_view text, std::string_view sourceName);
+
+  JoystickSample Sample(double gameTime) override;
+  glm::vec2 ValueAt(double gameTime) const;
+
+  const std::vector<TimelineKey>& Keys() const { return keys_; }
+  double EndTime() const { return keys_.empty() ? 0.0 : keys_.back().time; }
+
+ private:
+  std::vector<TimelineKey> keys_;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/input/TimelineRecorder.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+
+#include "engine/input/TimelineError.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+void Append(std::string& out, T value) {
+  char buf[64];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, ec == std::errc() ? end : buf);
+}
+
+}  // namespace
+
+TimelineRecorder::TimelineRecorder(const std::filesystem::path& path) : path_(path), out_(path) {
+  if (!out_) throw TimelineError(path.string() + ": cannot create: " + std::strerror(errno));
+  out_ << "# joystick timeline: game seconds, x, y\n";
+  out_.flush();
+}
+
+std::string TimelineRecorder::FormatKey(double time, glm::vec2 value) {
+  std::string line;
+  Append(line, time);
+  line += ' ';
+  Append(line, value.x);
+  line += ' ';
+  Append(line, value.y);
+  return line;
+}
+
+void TimelineRecorder::Write(double time, glm::vec2 value) {
+  out_ << FormatKey(time, value) << '\n';
+  out_.flush();  // a recording of a session that crashed is the one worth having
+  lastWrittenTime_ = time;
+}
+
+void TimelineRecorder::Record(double gameTime, glm::vec2 value) {
+  if (!started_) {
+    started_ = true;
+    Write(gameTime, value);
+  } else if (value != previousValue_) {
+    if (previousTime_ != lastWrittenTime_) Write(previousTime_, previousValue_);
+    Write(gameTime, value);
+  }
+  previousTime_ = gameTime;
+  previousValue_ = value;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Enum.h"
+#include "engine/ui/UIGeometry.h"
+
+namespace engine {
+
+enum class RenderMode { ScreenSpace, WorldSpace };
+ENGINE_ENUM_NAMES(RenderMode, ScreenSpace, WorldSpace)
+
+// The root of a tree of UI objects.
+// Screen space: drawn over the 3D picture. The layout drives this object's Transform so
+// that one canvas unit is one reference pixel scaled to the screen, and world positions
+// below it are screen pixels (bottom-left origin, y up). The scale follows the screen's
+// width (matchWidthOrHeight 0) or height (1), or a geometric blend in between.
+// World space: a flat panel in the 3D world that follows its Transform (a timer ring over
+// the officer's head); its rectangle is referenceResolution canvas units, and worldSize
+// (metres, when non-zero) sets the Transform's scale so the panel spans exactly that.
+// faceCamera turns it towards the main camera each frame.
+// A canvas inside another canvas counts as a plain UI object of the outer one.
+class Canvas final : public Component {
+ public:
+  RenderMode renderMode = RenderMode::ScreenSpace;
+  glm::vec2 referenceResolution{1080.0f, 1920.0f};
+  float matchWidthOrHeight = 0.0f;
+  int sortingOrder = 0;  // higher draws later, on top
+  glm::vec2 worldSize{0.0f, 0.0f};
+  bool faceCamera = false;
+  ENGINE_FIELDS(Component, renderMode, referenceResolution, matchWidthOrHeight, sortingOrder, worldSize,
+                faceCamera)
+
+  // Makes sure the layout and pointer modules run for this engine.
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Screen pixels per canvas unit (screen space).
+  float ScaleFactor(glm::vec2 screen) const;
+  // The canvas rectangle in its own space (centred on its Transform).
+  UIRectArea RootRect(glm::vec2 screen) const;
+  bool IsWorldSpace() const { return renderMode == RenderMode::WorldSpace; }
+  // True unless another canvas encloses this one.
+  bool IsRoot() const;
+};
+
+}  // namespace engine

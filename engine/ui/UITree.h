@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/ui/UIGeometry.h"
+#include "engine/ui/UINode.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class Engine;
+class Transform;
+
+// Lays out and visits the UI: every enabled root canvas in drawing order (world-space
+// panels first, far to near, then screen-space canvases by sortingOrder; ties in the order
+// they were switched on), each canvas's objects parent before children, siblings in order,
+// so later ones draw on top. Inactive objects and everything below them are skipped.
+// Visiting also re-anchors UIRect objects to the current screen size, so a walk is how
+// the layout is brought up to date. Objects without a UIRect take their parent's rectangle.
+class UITree {
+ public:
+  using Visitor = std::function<void(const UINode&)>;
+
+  static void Walk(Engine& engine, glm::vec2 screen, const Camera* camera, const Visitor& visit);
+  static std::vector<Canvas*> RootCanvases(Engine& engine, const Camera* camera);
+
+  // A rectangle worked out from the object's ancestors without a walk, for the screen
+  // size of the engine's Screen module (empty when not under a canvas).
+  static UIRectArea RectOf(const Transform& t);
+  static UIRectArea ParentRectOf(const Transform& t);
+
+  static glm::vec2 ScreenSize(Engine& engine);
+
+  // The canvas object itself is placed by the layout: a screen-space canvas sits on the
+  // screen centre at its scale factor, a world-space one keeps its pose but takes the
+  // scale that gives it its world size (and the camera's rotation when facing it).
+  static void PlaceCanvas(Canvas& canvas, glm::vec2 screen, const Camera* camera);
+};
+
+}  // namespace engine

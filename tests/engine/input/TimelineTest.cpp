@@ -1,0 +1,102 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/input/TimelineError.h"
+#include "engine/input/TimelineInput.h"
+
+namespace {
+
+using engine::TimelineInput;
+
+TEST(Timeline, ReadsKeysSkippingCommentsAndBlankLines) {
+  const TimelineInput t = TimelineInput::Parse(
+      "# a walk to the station\n"
+      "\n"
+      "0 0 0\n"
+      "  0.5\t1 -0.25   # trailing comment\r\n"
+      "1.5e0 -1 1\n"
+      "2 0 0",
+      "walk.txt");
+  ASSERT_EQ(t.Keys().size(), 4u);
+  EXPECT_EQ(t.Keys()[1].time, 0.5);
+  EXPECT_EQ(t.Keys()[1].value, glm::vec2(1.0f, -0.25f));
+  EXPECT_EQ(t.Keys()[2].value, glm::vec2(-1.0f, 1.0f));
+  EXPECT_EQ(t.EndTime(), 2.0);
+}
+
+TEST(Timeline, BadLinesAreErrorsNamingFileAndLine) {
+  struct Case {
+    std::string text;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"0 0 0\nhello\n", "walk.txt:2: expected 'time x y', got 1 value in 'hello'"},
+      {"0 0\n", "walk.txt:1: expected 'time x y', got 2 values in '0 0'"},
+      {"# c\n\n0 0 0 0\n", "walk.txt:3: expected 'time x y', got 4 values in '0 0 0 0'"},
+      {"abc 0 0\n", "walk.txt:1: time 'abc' is not a finite number"},
+      {"1 0.5x 0\n", "walk.txt:1: x '0.5x' is not a finite number"},
+      {"1 0 nan\n", "walk.txt:1: y 'nan' is not a finite number"},
+      {"inf 0 0\n", "walk.txt:1: time 'inf' is not a finite number"},
+      {"-1 0 0\n", "walk.txt:1: time -1 is negative"},
+      {"0 1.5 0\n", "walk.txt:1: x and y must lie within -1..1, got 1.5 0"},
+      {"2 0 0\n1 0 0\n", "walk.txt:2: time 1 comes before the previous key"},
+  };
+  for (const Case& c : cases) {
+    try {
+      TimelineInput::Parse(c.text, "walk.txt");
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const engine::TimelineError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+TEST(Timeline, AMissingFileIsAnErrorNamingIt) {
+  try {
+    TimelineInput::Load("/nonexistent/walk.txt");
+    FAIL() << "expected an error";
+  } catch (const engine::TimelineError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("/nonexistent/walk.txt: cannot open", 0), 0u) << e.what();
+  }
+}
+
+TEST(Timeline, MovesLinearlyBetweenKeysAndHoldsAfterTheLast) {
+  const TimelineInput t = TimelineInput::Parse("1 0 0\n2 1 -1\n4 0 1\n", "t");
+  struct Case {
+    double time;
+    glm::vec2 value;
+  };
+  const Case cases[] = {
+      {0.0, {0.0f, 0.0f}},  {0.99, {0.0f, 0.0f}}, {1.0, {0.0f, 0.0f}},   {1.25, {0.25f, -0.25f}},
+      {2.0, {1.0f, -1.0f}}, {3.0, {0.5f, 0.0f}},  {4.0, {0.0f, 1.0f}},   {100.0, {0.0f, 1.0f}},
+  };
+  for (const Case& c : cases) {
+    const glm::vec2 v = t.ValueAt(c.time);
+    EXPECT_NEAR(v.x, c.value.x, 1e-6f) << "t=" << c.time;
+    EXPECT_NEAR(v.y, c.value.y, 1e-6f) << "t=" << c.time;
+  }
+}
+
+TEST(Timeline, KeysAtTheSameTimeMakeAJump) {
+  TimelineInput t = TimelineInput::Parse("0 0 0\n1 0 0\n1 1 0\n", "t");
+  EXPECT_EQ(t.ValueAt(0.999).x, 0.0f);
+  EXPECT_EQ(t.ValueAt(1.0).x, 1.0f);
+}
+
+TEST(Timeline, SamplesAreClampedAndPressedWhileDeflected) {
+  TimelineInput t = TimelineInput::Parse("0 1 1\n1 0 0\n", "t");
+  const auto first = t.Sample(0.0);
+  EXPECT_TRUE(first.pressed);
+  EXPECT_NEAR(first.direction.x, 0.70710677f, 1e-6f);
+  EXPECT_FALSE(t.Sample(1.0).pressed);
+}
+
+TEST(Timeline, AnEmptyTimelineLeavesTheStickAtRest) {
+  TimelineInput t = TimelineInput::Parse("# nothing\n", "t");
+  EXPECT_TRUE(t.Keys().empty());
+  EXPECT_FALSE(t.Sample(3.0).pressed);
+}
+
+}  // namespace
