@@ -23,6 +23,8 @@ void Engine::RunFrames(int count, float dt) {
   for (int i = 0; i < count && !quitRequested_; ++i) Frame(dt);
 }
 
+// Module loops go by index: a hook may create the first module of a kind (the first
+// particle effect spawned from a callback, say), which grows the list under the loop.
 void Engine::Frame(float dt) {
   const float unscaled = std::clamp(dt, 0.0f, time_.maximumDeltaTime);
   ++time_.frameCount;
@@ -42,13 +44,13 @@ void Engine::Frame(float dt) {
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
     scene_->RunFixedUpdate();
-    for (auto& m : modules_) m.module->OnFixedStep();
+    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnFixedStep();
     time_.inFixedStep = false;
   }
   time_.deltaTime = frameDelta;
 
   // 2. Input before anything reads the joystick this frame.
-  for (auto& m : modules_) m.module->OnInput();
+  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnInput();
 
   // 3. Start of everything created or switched on since the last frame, before its Update.
   scene_->RunStart();
@@ -57,17 +59,17 @@ void Engine::Frame(float dt) {
   //    tweens, then navigation agents move toward the destinations set this frame.
   scene_->RunUpdate();
   routines_.Tick();
-  for (auto& m : modules_) m.module->OnAfterRoutines();
-  for (auto& m : modules_) m.module->OnNavigation();
+  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnAfterRoutines();
+  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnNavigation();
 
   // 5. LateUpdate sees every object's final position of the frame (followers, look-at).
   scene_->RunLateUpdate();
 
   // 6. Cameras follow their targets after all movement; visibility is decided from them.
-  for (auto& m : modules_) m.module->OnCameras();
+  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnCameras();
 
   // 7. Drawing reads the settled scene.
-  for (auto& m : modules_) m.module->OnDraw();
+  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnDraw();
 
   // 8. Deferred destruction: what was destroyed this frame is gone before the next one.
   EndOfFrame();
@@ -158,11 +160,11 @@ void Engine::LoadScene(int buildIndex) {
 void Engine::LoadSceneNow(int buildIndex) {
   if (buildIndex < 0 || buildIndex >= sceneCount_ || !loader_)
     throw std::out_of_range("no scene with build index " + std::to_string(buildIndex));
-  for (auto& m : modules_) m.module->OnSceneUnloading();
+  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnSceneUnloading();
   scene_->Clear();
   activeScene_ = buildIndex;
   loader_(*this, buildIndex);
-  for (auto& m : modules_) m.module->OnSceneLoaded();
+  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnSceneLoaded();
   SceneLoaded.Raise(buildIndex);
 }
 
@@ -170,7 +172,7 @@ void Engine::Quit() {
   if (quitNotified_) return;
   quitNotified_ = true;
   scene_->NotifyQuit();
-  for (auto& m : modules_) m.module->OnQuit();
+  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnQuit();
   Quitting.Raise();
   quitRequested_ = true;
 }
