@@ -1,0 +1,206 @@
+#include "engine/assets/NodeParser.h"
+
+#include "engine/assets/ContentError.h"
+#include "engine/assets/ContentJson.h"
+#include "engine/assets/JsonValues.h"
+#include "engine/assets/NameSuggestions.h"
+#include "engine/assets/ResourcePath.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::string LastSegment(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string NodeParser::Where(const std::string& label) const { return file_ + ": object " + Quoted(label); }
+
+void NodeParser::Fail(const std::string& label, const std::string& message) const {
+  throw ContentError(Where(label) + ": " + message);
+}
+
+PrefabDescription NodeParser::ParsePrefab(const json& doc) {
+  ContentJson::CheckKeys(doc, {"type", "root"}, file_);
+  const nlohmann::json* root = ContentJson::Member(doc, "root");
+  if (!root) throw ContentError(file_ + ": a prefab needs a \"root\" object");
+  PrefabDescription out;
+  out.file = file_;
+  out.root = ParseObject(*root, "");
+  return out;
+}
+
+SceneDescription NodeParser::ParseScene(const json& doc) {
+  ContentJson::CheckKeys(doc, {"type", "objects"}, file_);
+  SceneDescription out;
+  out.file = file_;
+  const nlohmann::json* objects = ContentJson::Member(doc, "objects");
+  if (!objects) return out;
+  if (!objects->is_array())
+    throw ContentError(file_ + ": \"objects\": expected an array, got " + JsonValues::Describe(*objects));
+  for (const auto& o : objects->get_ref<const json::array_t&>()) out.objects.push_back(ParseObject(o, ""));
+  return out;
+}
+
+ObjectNode NodeParser::ParseObject(const json& j, const std::string& parentLabel) {
+  const std::string prefix = parentLabel.empty() ? "" : parentLabel + "/";
+  if (!j.is_object()) {
+    throw ContentError(file_ + ": " + (parentLabel.empty() ? "" : "object " + Quoted(parentLabel) + ": ") +
+                       "expected an object node, got " + JsonValues::Describe(j));
+  }
+  ObjectNode node;
+  const nlohmann::json* prefab = ContentJson::Member(j, "prefab");
+  const nlohmann::json* name = ContentJson::Member(j, "name");
+  if (name) {
+    if (!name->is_string())
+      Fail(prefix + "?", "\"name\": expected a string, got " + JsonValues::Describe(*name));
+    node.name = name->get_ref<const std::string&>();
+    // Names are path segments in references and overrides.
+    if (node.name.empty()) Fail(prefix + "?", "an object name cannot be empty");
+    if (node.name.find('/') != std::string::npos) Fail(prefix + node.name, "an object name cannot contain '/'");
+  }
+  std::string label;
+  if (prefab) {
+    if (!prefab->is_string())
+      Fail(prefix + node.name, "\"prefab\": expected a resource path, got " + JsonValues::Describe(*prefab));
+    node.prefab = prefab->get_ref<const std::string&>();
+    label = prefix + (node.name.empty() ? LastSegment(node.prefab) : node.name);
+    try {
+      ResourcePath::Check(node.prefab);
+    } catch (const ContentError& e) {
+      Fail(label, std::string("\"prefab\": ") + e.what());
+    }
+    ContentJson::CheckKeys(j, {"prefab", "name", "active", "position", "rotation", "scale", "overrides", "components",
+                               "children"},
+                           Where(label));
+  } else {
+    if (!name) Fail(prefix + "?", "an object needs a \"name\" (or a \"prefab\" to nest)");
+    label = prefix + node.name;
+    ContentJson::CheckKeys(j, {"name", "active", "position", "rotation", "scale", "components", "children"},
+                           Where(label));
+  }
+  ParsePose(j, node.pose, label);
+  if (const nlohmann::json* c = ContentJson::Member(j, "components"); c) ParseComponents(*c, node.components, label);
+  ParseChildren(j, node, label);
+  if (const nlohmann::json* o = ContentJson::Member(j, "overrides"); o) {
+    if (!o->is_object()) Fail(label, "\"overrides\": expected an object keyed by path, got " + JsonValues::Describe(*o));
+    for (const auto& [path, value] : o->get_ref<const json::object_t&>())
+      node.overrides.push_back(ParseOverride(path, value, label));
+  }
+  return node;
+}
+
+void NodeParser::ParseChildren(const json& j, ObjectNode& node, const std::string& label) {
+  const nlohmann::json* children = ContentJson::Member(j, "children");
+  if (!children) return;
+  if (!children->is_array()) Fail(label, "\"children\": expected an array, got " + JsonValues::Describe(*children));
+  node.children.reserve(children->size());
+  for (const auto& c : children->get_ref<const json::array_t&>()) node.children.push_back(ParseObject(c, label));
+}
+
+void NodeParser::ParsePose(const json& j, ObjectPose& pose, const std::string& label) {
+  auto read = [&](const char* key, auto convert, auto& out) {
+    const nlohmann::json* it = ContentJson::Member(j, key);
+    if (!it) return;
+    try {
+      out = convert(*it);
+    } catch (const ValueError& e) {
+      Fail(label, Quoted(key) + ": " + e.what());
+    }
+  };
+  read("active", JsonValues::Bool, pose.active);
+  read("position", JsonValues::Vec3, pose.position);
+  read("rotation", [](const json& v) { return Transform::FromEuler(JsonValues::Vec3(v)); }, pose.rotation);
+  read("scale", JsonValues::Scale, pose.scale);
+}
+
+void NodeParser::ParseComponents(const json& j, std::vector<ComponentNode>& out, const std::string& label) {
+  if (!j.is_array()) Fail(label, "\"components\": expected an array, got " + JsonValues::Describe(j));
+  out.reserve(out.size() + j.size());
+  for (const auto& c : j.get_ref<const json::array_t&>()) out.push_back(ParseComponent(c, label));
+}
+
+const ComponentNode& NodeParser::LookUpType(ComponentNode& node, const std::string& label) {
+  const ComponentType* type = TypeRegistry::FindComponent(node.type);
+  if (!type) {
+    Fail(label, "unknown component type " + Quoted(node.type) +
+                    NameSuggestions::Hint(node.type, TypeRegistry::ComponentNames()));
+  }
+  node.typeIndex = type->type;
+  node.add = type->add;
+  return node;
+}
+
+ComponentNode NodeParser::ParseComponent(const json& j, const std::string& label) {
+  if (!j.is_object()) Fail(label, "a component must be an object, got " + JsonValues::Describe(j));
+  const nlohmann::json* type = ContentJson::Member(j, "type");
+  if (!type || !type->is_string()) Fail(label, "a component needs a \"type\" string");
+  ComponentNode node;
+  node.type = type->get_ref<const std::string&>();
+  const std::string where = Where(label) + ": component " + Quoted(node.type);
+  ContentJson::CheckKeys(j, {"type", "enabled", "fields"}, where);
+  LookUpType(node, label);
+  if (const nlohmann::json* e = ContentJson::Member(j, "enabled"); e) {
+    if (!e->is_boolean()) throw ContentError(where + ": \"enabled\": expected true or false, got " + JsonValues::Describe(*e));
+    node.enabled = e->get<bool>();
+  }
+  if (const nlohmann::json* f = ContentJson::Member(j, "fields"); f) {
+    if (!f->is_object()) throw ContentError(where + ": \"fields\": expected an object, got " + JsonValues::Describe(*f));
+    node.fields = *f;
+  }
+  return node;
+}
+
+ComponentNode NodeParser::ParseComponentOverride(const std::string& type, const json& j, const std::string& label) {
+  ComponentNode node;
+  node.type = type;
+  const std::string where = Where(label) + ": component " + Quoted(type);
+  if (!j.is_object()) throw ContentError(where + ": expected an object, got " + JsonValues::Describe(j));
+  ContentJson::CheckKeys(j, {"enabled", "fields"}, where);
+  LookUpType(node, label);
+  if (const nlohmann::json* e = ContentJson::Member(j, "enabled"); e) {
+    if (!e->is_boolean()) throw ContentError(where + ": \"enabled\": expected true or false, got " + JsonValues::Describe(*e));
+    node.enabled = e->get<bool>();
+  }
+  if (const nlohmann::json* f = ContentJson::Member(j, "fields"); f) {
+    if (!f->is_object()) throw ContentError(where + ": \"fields\": expected an object, got " + JsonValues::Describe(*f));
+    node.fields = *f;
+  }
+  return node;
+}
+
+OverrideNode NodeParser::ParseOverride(const std::string& path, const json& j, const std::string& label) {
+  OverrideNode node;
+  node.path = path == "." ? "" : path;
+  const std::string target = node.path.empty() ? label : label + "/" + node.path;
+  if (!node.path.empty() && !ResourcePath::IsValid(node.path))
+    Fail(label, "override " + Quoted(path) + ": not a path of object names");
+  if (!j.is_object()) Fail(target, "override: expected an object, got " + JsonValues::Describe(j));
+  ContentJson::CheckKeys(j, {"name", "active", "position", "rotation", "scale", "components"},
+                         Where(target) + ": override");
+  if (const nlohmann::json* n = ContentJson::Member(j, "name"); n) {
+    if (!n->is_string() || n->get_ref<const std::string&>().empty() ||
+        n->get_ref<const std::string&>().find('/') != std::string::npos)
+      Fail(target, "override \"name\": expected a name without '/', got " + JsonValues::Describe(*n));
+    node.name = n->get_ref<const std::string&>();
+  }
+  ParsePose(j, node.pose, target);
+  if (const nlohmann::json* c = ContentJson::Member(j, "components"); c) {
+    if (!c->is_object())
+      Fail(target, "override \"components\": expected an object keyed by component type, got " +
+                       JsonValues::Describe(*c));
+    for (const auto& [type, value] : c->get_ref<const json::object_t&>())
+      node.components.push_back(ParseComponentOverride(type, value, target));
+  }
+  return node;
+}
+
+}  // namespace engine
