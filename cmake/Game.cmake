@@ -1,5 +1,6 @@
 # The game itself: every game folder joins one library that stands on the engine only.
-set(PATROL_GAME_FOLDERS framework fsm player criminals station city events ui cameras tutorial services)
+set(PATROL_GAME_FOLDERS framework fsm player criminals station city events ui cameras tutorial services
+    CACHE STRING "Game folders built into patrol_game")
 set(game_sources)
 foreach(dir IN LISTS PATROL_GAME_FOLDERS)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)

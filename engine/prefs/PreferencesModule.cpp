@@ -1,7 +1,13 @@
 #include "engine/prefs/PreferencesModule.h"
 
+#include <stdexcept>
+
 namespace engine {
 
-PreferencesModule::PreferencesModule(Engine& engine) : EngineModule(engine), prefs_(Prefs::Open(":memory:")) {}
+Prefs& PreferencesModule::Store() const {
+  if (!prefs_)
+    throw std::logic_error("no preferences store is open (PreferencesModule::Open or Use before the scene)");
+  return *prefs_;
+}
 
 }  // namespace engine

@@ -1,0 +1,49 @@
+#include "app/Run.h"
+
+#include <cstdio>
+
+#include "app/AssetLocator.h"
+#include "app/EngineSetup.h"
+#include "app/HeadlessLoop.h"
+#include "engine/assets/ValidateContent.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/DataDirectory.h"
+#if PATROL_HAS_DESKTOP
+#include "app/desktop/DesktopLoop.h"
+#endif
+
+namespace patrol {
+
+int Run(const Options& options, const std::filesystem::path& executable) {
+  if (options.verbose) engine::log::SetDebugEnabled(true);
+  if (options.hasWindow) {
+#if PATROL_HAS_DESKTOP
+    return DesktopAvailable() ? 0 : 1;
+#else
+    return 1;
+#endif
+  }
+  const auto assets = FindAssets(options.assetsDir, executable);
+  if (!assets) {
+    std::fprintf(stderr, "patrol: cannot find the game content (a folder with scenes.json); "
+                         "use --assets DIR or set PATROL_ASSETS\n");
+    return 1;
+  }
+  if (options.validate) {
+    RegisterAllTypes();
+    const auto errors = engine::ValidateContent(*assets);
+    for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+    std::printf("%zu problem(s) in %s\n", errors.size(), assets->string().c_str());
+    return errors.empty() ? 0 : 1;
+  }
+  const std::filesystem::path dataDir = engine::DataDirectory(options.dataDir);
+  auto engine = CreateEngine(options, *assets, dataDir);
+#if PATROL_HAS_DESKTOP
+  if (!options.headless) return RunDesktop(options, *engine, dataDir);
+#else
+  if (!options.headless) engine::log::Info("this build has no window; running headless");
+#endif
+  return RunHeadless(options, *engine);
+}
+
+}  // namespace patrol

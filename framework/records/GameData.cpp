@@ -1,0 +1,16 @@
+#include "framework/records/GameData.h"
+
+#include "engine/camera/VirtualCamera.h"
+
+namespace Morvane {
+
+// The inspector sees every field whose class the reflection can name here. Reference fields
+// to gameplay classes join the list in this file once their headers exist (reflection needs
+// the complete class); the joystick is not an engine object and has no reference slot.
+void GameData::VisitFields(engine::FieldVisitor& visitor) {
+  RecordObject::VisitFields(visitor);
+  ENGINE_FOR_EACH(ENGINE_VISIT_FIELD, visitor, TargetExperience, CurrentCountCoughtCriminals, IsVibrate,
+                  CameraPlayer, RegionAIPoints)
+}
+
+}  // namespace Morvane

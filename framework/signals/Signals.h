@@ -1,0 +1,15 @@
+#pragma once
+// Every signal of the game, for code that talks to several of them.
+#include "framework/signals/CameraSwitcherSignal.h"
+#include "framework/signals/CriminalIsJailedSignal.h"
+#include "framework/signals/EventLevelSignal.h"
+#include "framework/signals/ExperiencePlayerAddSignal.h"
+#include "framework/signals/FinishWorkingDaySignal.h"
+#include "framework/signals/MoneyAddSignal.h"
+#include "framework/signals/RegionLevelOpenSignal.h"
+#include "framework/signals/RemoveStateEvent.h"
+#include "framework/signals/SetStateEvent.h"
+#include "framework/signals/UpgradeLevelPlayerSignal.h"
+#include "framework/signals/UpgradeLevelUpS.h"
+#include "framework/signals/UpgradeS.h"
+#include "framework/signals/ZoneTriggerSignal.h"

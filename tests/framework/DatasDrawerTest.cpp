@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "framework/tools/DatasDrawer.h"
+#include "framework/tools/GameDataDrawer.h"
+#include "framework/tools/PlayerDataDrawer.h"
+
+namespace test {
+namespace {
+
+using Morvane::GameStateID;
+using Morvane::Tools::FieldRow;
+using ::testing::Contains;
+
+class LiveRecordView : public SceneFixture {
+ protected:
+  void SetUp() override {
+    StartScene([this] {
+      MakeBootstrap({GameStateID::Game});
+      MakeState(GameStateID::Game, "Game");
+      drawer = &engine.scene().CreateGameObject("Datas").AddComponent<Morvane::Tools::DatasDrawer>();
+    });
+  }
+  Morvane::Tools::DatasDrawer* drawer = nullptr;
+};
+
+TEST_F(LiveRecordView, ShowsThePublishedRecordsAndFollowsTheirChanges) {
+  auto* player = drawer->PlayerView();
+  auto* game = drawer->GameView();
+  ASSERT_TRUE(player && game);
+  EXPECT_EQ(player->Data(), bootstrap().PlayerData());
+  EXPECT_EQ(game->Data(), bootstrap().GameData());
+  EXPECT_EQ(player->gameObject().transform().parent(), &drawer->transform());
+
+  EXPECT_THAT(player->Rows(), Contains(FieldRow{"LevelPlayer", "1", 0}));
+  bootstrap().PlayerData()->Money = 250;
+  bootstrap().PlayerData()->CrimeRatePartsLevel[PartLevelType::Park] = 12.5f;
+  bootstrap().GameData()->CurrentCountCoughtCriminals = 4;
+  EXPECT_THAT(player->Rows(), Contains(FieldRow{"Money", "250", 0}));
+  EXPECT_THAT(player->Rows(), Contains(FieldRow{"CrimeRatePartsLevel", "1 entry", 0}));
+  EXPECT_THAT(player->Rows(), Contains(FieldRow{"Park", "12.5", 1}));
+  EXPECT_THAT(game->Rows(), Contains(FieldRow{"CurrentCountCoughtCriminals", "4", 0}));
+  EXPECT_THAT(game->Rows(), Contains(FieldRow{"CameraPlayer", "none", 0}));
+}
+
+}  // namespace
+}  // namespace test

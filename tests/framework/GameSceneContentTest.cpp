@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/RegisterTypes.h"
+#include "engine/camera/Screen.h"
+#include "engine/core/Engine.h"
+#include "engine/log/LogCapture.h"
+#include "framework/RegisterTypes.h"
+#include "framework/bootstrap/Bootstrap.h"
+#include "engine/prefs/PreferencesModule.h"
+#include "framework/ui/UIManager.h"
+#include "ui/FinishUI.h"
+#include "ui/GameUI.h"
+
+namespace test {
+namespace {
+
+using Morvane::GameStateID;
+
+// The shipped game scene, loaded from assets/ as the game loads it.
+class GameSceneContent : public ::testing::Test {
+ protected:
+  GameSceneContent() {
+    Morvane::RegisterTypes();
+    engine::camera::RegisterTypes();
+    engine.Module<engine::PreferencesModule>().Open(":memory:");
+    engine.Module<engine::Screen>().SetSize(1920, 1080);
+    resources.SetRoot(PATROL_SOURCE_DIR "/assets");
+    resources.InstallSceneList();
+  }
+  void Frames(int n) { engine.RunFrames(n, 1.0f / 60.0f); }
+  Morvane::Bootstrap& bootstrap() {
+    auto* b = Morvane::Bootstrap::Instance(engine);
+    if (!b) throw std::logic_error("no bootstrap");
+    return *b;
+  }
+  template <class T>
+  T& Screen() {
+    T* s = engine.scene().FindObjectOfType<Morvane::UIManager>()->GetUIScreen<T>();
+    if (!s) throw std::logic_error("screen missing");
+    return *s;
+  }
+
+  engine::Engine engine;
+  engine::Resources& resources = engine.Module<engine::Resources>();
+};
+
+TEST_F(GameSceneContent, IsBuildIndexZeroAndValidates) {
+  EXPECT_THAT(resources.SceneList(), ::testing::ElementsAre("Scenes/Game"));
+  EXPECT_NO_THROW(resources.CheckSceneFile("Scenes/Game"));
+}
+
+TEST_F(GameSceneContent, StartsInTheGameStateWithTheTunedConfigAndItsScreens) {
+  engine.LoadSceneNow(0);
+  Frames(2);
+  auto& b = bootstrap();
+  EXPECT_EQ(b.GetCurrentGamestateID(), GameStateID::Game);
+  ASSERT_EQ(b.GameConfig(), &resources.Load<Morvane::GameConfig>("Configs/GameConfig"));
+  EXPECT_EQ(b.GameConfig()->TimeArrest(), 1.5f);
+  EXPECT_EQ(b.GameConfig()->EditSkinPlayerLevel(), 3);
+  EXPECT_EQ(b.GameConfig()->MoneyReward(), 3);
+  ASSERT_NE(b.PlayerData(), nullptr);
+  ASSERT_NE(b.GameData(), nullptr);
+  EXPECT_TRUE(Screen<GameUI>().IsOpen());
+  EXPECT_FALSE(Screen<FinishUI>().IsOpen());
+  EXPECT_NEAR(engine::Camera::Main(engine.scene())->fieldOfView, 20.7f, 0.05f);
+
+  b.ChangeGameState(GameStateID::Result);
+  EXPECT_FALSE(Screen<GameUI>().IsOpen());
+  EXPECT_TRUE(Screen<FinishUI>().IsOpen());
+}
+
+TEST_F(GameSceneContent, RestartSavesAndTheNextSceneLoadsTheSave) {
+  engine.LoadSceneNow(0);
+  Frames(2);
+  bootstrap().PlayerData()->Money = 77;
+  bootstrap().PlayerData()->LevelPlayer = 4;
+  bootstrap().GameRestart(0);
+  EXPECT_TRUE(engine.Module<engine::PreferencesModule>().Store().HasKey("saveKey"));
+  Frames(2);
+  EXPECT_EQ(bootstrap().PlayerData()->Money, 77);
+  EXPECT_EQ(bootstrap().PlayerData()->LevelPlayer, 4);
+  EXPECT_EQ(bootstrap().GetCurrentGamestateID(), GameStateID::Game);
+}
+
+}  // namespace
+}  // namespace test

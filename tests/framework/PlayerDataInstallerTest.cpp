@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "TestSystems.h"
+#include "engine/log/LogCapture.h"
+#include "framework/records/SaveExtension.h"
+
+namespace test {
+namespace {
+
+using Morvane::GameStateID;
+
+class PlayerDataInstall : public SceneFixture {
+ protected:
+  void Start() {
+    StartScene([this] {
+      MakeBootstrap({GameStateID::Game});
+      system = &MakeSystem<RecordingSystem<1>>("S", &MakeState(GameStateID::Game, "Game"));
+    });
+  }
+  RecordingSystem<1>* system = nullptr;
+};
+
+TEST_F(PlayerDataInstall, FirstLaunchGivesAFreshRecordAndWritesNothingYet) {
+  Start();
+  EXPECT_EQ(bootstrap().PlayerData()->LevelPlayer, 1);
+  EXPECT_FALSE(prefs().HasKey("saveKey"));
+}
+
+TEST_F(PlayerDataInstall, EverySaveWritesTheInjectedObjectUnderSaveKey) {
+  Morvane::PlayerData stored;
+  stored.Money = 10;
+  Morvane::SaveExtension::Save(prefs(), stored, "saveKey");
+  Start();
+  ASSERT_EQ(system->Player(), bootstrap().PlayerData());
+  EXPECT_EQ(system->Player()->Money, 10);
+
+  system->Player()->Money = 25;
+  bootstrap().SaveGame();
+  EXPECT_EQ(Morvane::SaveExtension::Load<Morvane::PlayerData>(prefs(), "saveKey", nullptr)->Money, 25);
+}
+
+TEST_F(PlayerDataInstall, UnreadableSaveSurvivesUnderAnotherKeyAfterTheFreshRecordIsSaved) {
+  prefs().SetString("saveKey", "garbage that is no record");
+  engine::log::Capture capture;
+  Start();
+  EXPECT_EQ(bootstrap().PlayerData()->Money, 0);
+  bootstrap().PlayerData()->Money = 3;
+  bootstrap().SaveGame();
+
+  std::vector<std::string> aside;
+  for (const std::string& key : prefs().Keys())
+    if (key.rfind("saveKey.corrupt.", 0) == 0) aside.push_back(key);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(prefs().GetString(aside[0]), "garbage that is no record");
+  EXPECT_EQ(Morvane::SaveExtension::Load<Morvane::PlayerData>(prefs(), "saveKey", nullptr)->Money, 3);
+  EXPECT_EQ(capture.Lines().size(), 1u);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "TestSystems.h"
+#include "engine/signals/SignalBus.h"
+#include "framework/records/SaveExtension.h"
+#include "framework/signals/MoneyAddSignal.h"
+
+namespace test {
+namespace {
+
+using Morvane::GameStateID;
+using ::testing::ElementsAre;
+
+// Listens to money from OnInit and changes the record in its end hook.
+class MoneyKeeperSystem : public Morvane::GameSystem {
+ public:
+  void OnInit() override {
+    engine().Module<engine::SignalBus>().Get<MoneyAddSignal>().AddListener(this, &MoneyKeeperSystem::OnMoney);
+  }
+  void OnGameEnd() override {
+    Note(*this, "OnGameEnd");
+    player->Money += 42;
+  }
+  void OnMoney(float amount) { Note(*this, "money " + std::to_string(static_cast<int>(amount))); }
+};
+
+class GameRestart : public SceneFixture {
+ protected:
+  void BuildScene() {
+    MakeBootstrap({GameStateID::Game});
+    auto& game = MakeState(GameStateID::Game, "Game");
+    auto* c = game.GetComponent<Morvane::GameStateComponent>();
+    // The keeper is reached through two states, and still ends once.
+    SetField(*c, "useAdditionalStates", true);
+    SetField(*c, "additionalStatesInTheEnd", std::vector<GameStateID>{GameStateID::Result});
+    MakeSystem<MoneyKeeperSystem>("Keeper", &MakeState(GameStateID::Result, "Result"));
+  }
+  void SetUp() override {
+    engine.SetSceneLoader(
+        [this](engine::Engine&, int) {
+          Begin();
+          BuildScene();
+          End();
+        },
+        1);
+    StartScene([this] { BuildScene(); });
+  }
+  void DispatchMoney(float amount) {
+    engine.Module<engine::SignalBus>().Get<MoneyAddSignal>().Dispatch(amount);
+  }
+};
+
+TEST_F(GameRestart, RunsEndHooksOnceThenSavesWhatTheyChanged) {
+  bootstrap().GameRestart(0);
+  EXPECT_THAT(JournalOf("Keeper"), ElementsAre("OnGameEnd"));
+  auto saved = Morvane::SaveExtension::Load<Morvane::PlayerData>(prefs(), "saveKey", nullptr);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->Money, 42);
+}
+
+TEST_F(GameRestart, NoListenerOfTheOldSceneHearsASignalAfterIt) {
+  DispatchMoney(5);
+  EXPECT_THAT(JournalOf("Keeper"), ElementsAre("money 5"));
+  journal().clear();
+
+  bootstrap().GameRestart(0);
+  DispatchMoney(6);
+  EXPECT_THAT(JournalOf("Keeper"), ElementsAre("OnGameEnd"));
+}
+
+TEST_F(GameRestart, NextSceneStartsOverFromTheRecordJustSaved) {
+  const engine::InstanceId old = bootstrap().GetInstanceID();
+  bootstrap().GameRestart(0);
+  Frames(2);  // the reload at the end of this frame, the new start-up in the next
+  EXPECT_NE(bootstrap().GetInstanceID(), old);
+  EXPECT_EQ(bootstrap().PlayerData()->Money, 42);
+  EXPECT_EQ(bootstrap().GetCurrentGamestateID(), GameStateID::Game);
+  journal().clear();
+  DispatchMoney(7);
+  EXPECT_THAT(JournalOf("Keeper"), ElementsAre("money 7"));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "FieldSetter.h"
+#include "Journal.h"
+#include "engine/core/Engine.h"
+#include "framework/bootstrap/GameStateID.h"
+#include "framework/ui/UIScreen.h"
+
+namespace test {
+
+// Notes when its object is switched on and off.
+class ActivityProbe : public engine::Component {
+ public:
+  void OnEnable() override { Note(*this, "on"); }
+  void OnDisable() override { Note(*this, "off"); }
+};
+
+// A screen object with a panel child named "<name> Panel".
+template <class T>
+T& MakeScreen(engine::Engine& engine, const std::string& name,
+              const std::vector<Morvane::GameStateID>& states, bool shouldOpen = true) {
+  engine::GameObject& go = engine.scene().CreateGameObject(name);
+  engine::GameObject& panel = engine.scene().CreateGameObject(name + " Panel", &go.transform());
+  panel.AddComponent<ActivityProbe>();
+  T& screen = go.AddComponent<T>();
+  SetField(screen, "screen", static_cast<engine::Object*>(&panel));
+  SetField(screen, "statesToOpenWith", states);
+  SetField(screen, "shouldOpenWithState", shouldOpen);
+  return screen;
+}
+
+}  // namespace test

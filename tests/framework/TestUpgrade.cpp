@@ -1,0 +1,3 @@
+#include "TestUpgrade.h"
+
+CEREAL_REGISTER_TYPE_WITH_NAME(test::TestUpgrade, "TestUpgrade")
