@@ -21,7 +21,7 @@ class Handle {
   }
   template <class U>
     requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& other) : Handle(other.Get()) {}
+  Handle(const Handle<U>& other) : ptr_(other.ptr_), life_(other.life_) {}
 
   T* Get() const { return (life_ && life_->alive) ? ptr_ : nullptr; }
   T* operator->() const { return Get(); }
@@ -38,6 +38,8 @@ class Handle {
   friend bool operator==(const Handle& a, std::nullptr_t) { return a.Get() == nullptr; }
 
  private:
+  template <class>
+  friend class Handle;
   T* ptr_ = nullptr;
   std::shared_ptr<ObjectLife> life_;
 };

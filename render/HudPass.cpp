@@ -1,0 +1,227 @@
+#include "render/HudPass.h"
+
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "engine/input/InputModule.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISlider.h"
+#include "engine/ui/UIText.h"
+#include "render/Inspector.h"
+
+namespace render {
+namespace {
+
+constexpr float kFontBase = 48.0f;  // rasterised size; texts scale from it
+
+ImU32 Color(const glm::vec4& c) {
+  return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
+}
+
+constexpr float IM_PI = 3.14159265358979f;
+
+// The quad's corners after ToTopLeftOrigin: bl, br, tr, tl of the widget in y-down pixels.
+struct Box {
+  ImVec2 min, max;
+  float w, h;
+};
+Box AxisBox(const engine::UIQuad& q) {
+  float x0 = q.corners[0].x, x1 = x0, y0 = q.corners[0].y, y1 = y0;
+  for (const auto& c : q.corners) {
+    x0 = std::min(x0, c.x);
+    x1 = std::max(x1, c.x);
+    y0 = std::min(y0, c.y);
+    y1 = std::max(y1, c.y);
+  }
+  return {ImVec2(x0, y0), ImVec2(x1, y1), x1 - x0, y1 - y0};
+}
+
+void DrawRing(ImDrawList* dl, ImVec2 c, float radius, float thickness, float fill, bool clockwise, ImU32 col) {
+  if (fill <= 0.0f) return;
+  // Starts at the top, like the game's countdown and zone rings.
+  const float start = -IM_PI * 0.5f;
+  const float sweep = 2.0f * IM_PI * std::clamp(fill, 0.0f, 1.0f) * (clockwise ? 1.0f : -1.0f);
+  const int segments = std::max(12, static_cast<int>(64 * std::abs(fill)));
+  dl->PathArcTo(c, radius, start, start + sweep, segments);
+  dl->PathStroke(col, 0, thickness);
+}
+
+void DrawPie(ImDrawList* dl, ImVec2 c, float radius, float fill, bool clockwise, ImU32 col) {
+  if (fill <= 0.0f) return;
+  if (fill >= 0.999f) {
+    dl->AddCircleFilled(c, radius, col, 48);
+    return;
+  }
+  const float start = -IM_PI * 0.5f;
+  const float sweep = 2.0f * IM_PI * fill * (clockwise ? 1.0f : -1.0f);
+  dl->PathLineTo(c);
+  dl->PathArcTo(c, radius, start, start + sweep, std::max(8, static_cast<int>(48 * fill)));
+  dl->PathFillConvex(col);
+}
+
+void DrawImage(ImDrawList* dl, const engine::UIDrawItem& item, const Box& b) {
+  const engine::UIImage& img = *item.image;
+  const ImU32 col = Color(item.color);
+  const std::string& sprite = img.sprite();
+  const ImVec2 c((b.min.x + b.max.x) * 0.5f, (b.min.y + b.max.y) * 0.5f);
+  const float r = std::min(b.w, b.h) * 0.5f;
+  const float fill = img.fillMethod() == engine::FillMethod::None ? 1.0f : img.fillAmount();
+  if (sprite == "ring") {
+    DrawRing(dl, c, r * 0.86f, std::max(2.0f, r * 0.22f), fill, img.fillClockwise(), col);
+  } else if (sprite == "circle" || sprite == "coin" || sprite == "dot") {
+    if (img.fillMethod() == engine::FillMethod::Radial360)
+      DrawPie(dl, c, r, fill, img.fillClockwise(), col);
+    else
+      dl->AddCircleFilled(c, r, col, 40);
+    if (sprite == "coin") {
+      dl->AddCircle(c, r * 0.72f, Color({0.85f, 0.55f, 0.05f, item.color.a}), 32, std::max(1.5f, r * 0.12f));
+    }
+  } else if (sprite == "arrow") {
+    const float rot = item.quad.Rotation();
+    auto at = [&](float x, float y) {
+      const float cs = std::cos(-rot), sn = std::sin(-rot);
+      return ImVec2(c.x + (x * cs - y * sn) * r, c.y + (x * sn + y * cs) * r);
+    };
+    dl->AddTriangleFilled(at(1.0f, 0.0f), at(-0.6f, -0.7f), at(-0.6f, 0.7f), col);
+  } else if (sprite == "lock") {
+    dl->AddRectFilled(ImVec2(c.x - r * 0.6f, c.y - r * 0.1f), ImVec2(c.x + r * 0.6f, c.y + r * 0.8f), col, r * 0.15f);
+    dl->PathArcTo(ImVec2(c.x, c.y - r * 0.1f), r * 0.4f, IM_PI, 2.0f * IM_PI, 16);
+    dl->PathStroke(col, 0, r * 0.18f);
+  } else if (img.fillMethod() == engine::FillMethod::Radial360) {
+    DrawPie(dl, c, r, fill, img.fillClockwise(), col);
+  } else {
+    ImVec2 min = b.min, max = b.max;
+    if (img.fillMethod() == engine::FillMethod::Horizontal) {
+      const float w = b.w * std::clamp(fill, 0.0f, 1.0f);
+      if (img.fillOrigin() == 0) max.x = min.x + w; else min.x = max.x - w;
+    } else if (img.fillMethod() == engine::FillMethod::Vertical) {
+      const float h = b.h * std::clamp(fill, 0.0f, 1.0f);
+      if (img.fillOrigin() == 0) min.y = max.y - h; else max.y = min.y + h;
+    }
+    const float rounding = (sprite == "rounded" || sprite == "panel" || sprite == "button") ? std::min(b.w, b.h) * 0.25f : 0.0f;
+    dl->AddRectFilled(min, max, col, rounding);
+  }
+}
+
+void DrawText(ImDrawList* dl, ImFont* font, const engine::UIDrawItem& item, const Box& b) {
+  const engine::UIText& t = *item.text;
+  if (t.text().empty() || item.fontSize <= 0.0f) return;
+  const float size = item.fontSize;
+  const ImVec2 extent = font->CalcTextSizeA(size, b.w > 0 ? 1e6f : 1e6f, 0.0f, t.text().c_str());
+  const int a = static_cast<int>(t.alignment());  // Upper/Middle/Lower x Left/Center/Right
+  const int row = a / 3, col = a % 3;
+  const float x = col == 0 ? b.min.x : col == 1 ? (b.min.x + b.max.x - extent.x) * 0.5f : b.max.x - extent.x;
+  const float y = row == 0 ? b.min.y : row == 1 ? (b.min.y + b.max.y - extent.y) * 0.5f : b.max.y - extent.y;
+  // A soft drop shadow keeps white text readable over the bright city.
+  const ImU32 shadow = Color({0.0f, 0.0f, 0.0f, 0.35f * item.color.a});
+  dl->AddText(font, size, ImVec2(x + size * 0.04f, y + size * 0.05f), shadow, t.text().c_str());
+  dl->AddText(font, size, ImVec2(x, y), Color(item.color), t.text().c_str());
+}
+
+void DrawSlider(ImDrawList* dl, const engine::UIDrawItem& item, const Box& b) {
+  const engine::UISlider& s = *item.slider;
+  const float rounding = b.h * 0.5f;
+  auto tint = [&](glm::vec4 c) { return Color(c * item.color); };
+  dl->AddRectFilled(b.min, b.max, tint(s.backgroundColor), rounding);
+  const float v = std::clamp(s.normalizedValue(), 0.0f, 1.0f);
+  if (v > 0.0f) dl->AddRectFilled(b.min, ImVec2(b.min.x + b.w * v, b.max.y), tint(s.fillColor), rounding);
+  if (s.showHandle) dl->AddCircleFilled(ImVec2(b.min.x + b.w * v, (b.min.y + b.max.y) * 0.5f), b.h * 0.8f, tint(s.handleColor));
+}
+
+ImFont* LoadFont(const char* file) {
+  ImGuiIO& io = ImGui::GetIO();
+  const std::filesystem::path p = std::filesystem::path(PATROL_FONT_DIR) / file;
+  std::error_code ec;
+  if (std::filesystem::exists(p, ec)) return io.Fonts->AddFontFromFileTTF(p.c_str(), kFontBase);
+  return nullptr;
+}
+
+}  // namespace
+
+HudPass::HudPass() {
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // no imgui.ini next to the player's files
+  regular_ = LoadFont("DejaVuSans.ttf");
+  bold_ = LoadFont("DejaVuSans-Bold.ttf");
+  if (!regular_) regular_ = io.Fonts->AddFontDefault();  // the font package is optional
+  if (!bold_) bold_ = regular_;
+  ImGui::StyleColorsDark();
+  ImGui_ImplOpenGL3_Init("#version 330");
+}
+
+HudPass::~HudPass() {
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui::DestroyContext();
+}
+
+void HudPass::SetPointer(float x, float y, bool down) {
+  pointerX_ = x;
+  pointerY_ = y;
+  pointerDown_ = down;
+}
+
+void HudPass::Draw(engine::Engine& engine, int width, int height, bool paused, bool inspector, float dt,
+                   const glm::mat4& viewProjection) {
+  (void)viewProjection;
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
+  io.DeltaTime = std::max(dt, 1e-4f);
+  io.MousePos = ImVec2(pointerX_, pointerY_);
+  io.MouseDown[0] = pointerDown_;
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui::NewFrame();
+  ImDrawList* dl = ImGui::GetBackgroundDrawList();
+
+  const auto items = engine::UIRoot::CollectDrawList(engine.scene(), width, height);
+  for (const engine::UIDrawItem& item : items) {
+    const engine::UIQuad q = item.quad.ToTopLeftOrigin(static_cast<float>(height));
+    const Box b = AxisBox(q);
+    switch (item.kind) {
+      case engine::UIDrawKind::Image:
+        if (item.image) DrawImage(dl, item, b);
+        break;
+      case engine::UIDrawKind::Text:
+        if (item.text) DrawText(dl, item.text->bold() ? bold_ : regular_, item, b);
+        break;
+      case engine::UIDrawKind::Slider:
+        if (item.slider) DrawSlider(dl, item, b);
+        break;
+    }
+  }
+
+  if (auto* input = engine.FindModule<engine::InputModule>()) {
+    const engine::JoystickVisual& v = input->joystick().Visual();
+    if (v.shown) {
+      // Screen pixels of the joystick are y-up like the UI; flip to draw.
+      const ImVec2 o(v.origin.x, static_cast<float>(height) - v.origin.y);
+      const ImVec2 k(v.knob.x, static_cast<float>(height) - v.knob.y);
+      dl->AddCircleFilled(o, v.radius, Color(v.baseColor), 48);
+      dl->AddCircle(o, v.radius, Color({1, 1, 1, 0.5f}), 48, 3.0f);
+      dl->AddCircleFilled(k, v.radius * 0.42f, Color(v.knobColor), 32);
+    }
+  }
+
+  if (paused) {
+    ImDrawList* fg = ImGui::GetForegroundDrawList();
+    fg->AddRectFilled(ImVec2(0, 0), io.DisplaySize, Color({0.05f, 0.07f, 0.12f, 0.45f}));
+    const char* text = "Paused";
+    const float size = static_cast<float>(height) * 0.05f;
+    const ImVec2 ext = bold_->CalcTextSizeA(size, 1e6f, 0.0f, text);
+    fg->AddText(bold_, size, ImVec2((io.DisplaySize.x - ext.x) * 0.5f, (io.DisplaySize.y - ext.y) * 0.5f),
+                IM_COL32(255, 255, 255, 255), text);
+  }
+  if (inspector) DrawInspector(engine, regular_);
+
+  ImGui::Render();
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace render

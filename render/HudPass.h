@@ -1,0 +1,31 @@
+#pragma once
+#include <glm/mat4x4.hpp>
+
+#include "engine/core/Engine.h"
+
+struct ImFont;
+
+namespace render {
+
+// The screen-space layer drawn with Dear ImGui draw lists: every UI widget of the scene
+// (screen- and world-space canvases), the floating joystick, the paused banner and the
+// live records inspector.
+class HudPass {
+ public:
+  HudPass();
+  ~HudPass();
+  HudPass(const HudPass&) = delete;
+  HudPass& operator=(const HudPass&) = delete;
+
+  void SetPointer(float x, float y, bool down);
+  void Draw(engine::Engine& engine, int width, int height, bool paused, bool inspector, float dt,
+            const glm::mat4& viewProjection);
+
+ private:
+  ImFont* regular_ = nullptr;
+  ImFont* bold_ = nullptr;
+  float pointerX_ = 0, pointerY_ = 0;
+  bool pointerDown_ = false;
+};
+
+}  // namespace render

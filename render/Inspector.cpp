@@ -1,0 +1,44 @@
+#include "render/Inspector.h"
+
+#include <imgui.h>
+
+#include "framework/tools/DatasDrawer.h"
+#include "framework/tools/GameDataDrawer.h"
+#include "framework/tools/PlayerDataDrawer.h"
+
+namespace render {
+namespace {
+
+void DrawRows(const std::vector<Morvane::Tools::FieldRow>& rows) {
+  const float valueColumn = ImGui::GetWindowWidth() * 0.55f;
+  for (const auto& row : rows) {
+    ImGui::Indent(static_cast<float>(row.depth) * 12.0f + 1.0f);
+    ImGui::TextUnformatted(row.name.c_str());
+    ImGui::SameLine(valueColumn);
+    ImGui::TextUnformatted(row.value.c_str());
+    ImGui::Unindent(static_cast<float>(row.depth) * 12.0f + 1.0f);
+  }
+}
+
+}  // namespace
+
+void DrawInspector(engine::Engine& engine, ImFont* font) {
+  ImGuiIO& io = ImGui::GetIO();
+  ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowSize(ImVec2(io.DisplaySize.x * 0.85f, io.DisplaySize.y * 0.6f), ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowBgAlpha(0.88f);
+  if (font) ImGui::PushFont(font);
+  if (ImGui::Begin("Records (F1)")) {
+    ImGui::SetWindowFontScale(0.42f);
+    const auto* drawer = engine.scene().FindObjectOfType<Morvane::Tools::DatasDrawer>(true);
+    const Morvane::Tools::PlayerDataDrawer* player = drawer ? drawer->PlayerView() : nullptr;
+    const Morvane::Tools::GameDataDrawer* game = drawer ? drawer->GameView() : nullptr;
+    if (!player && !game) ImGui::TextUnformatted("This scene has no records to show.");
+    if (player && ImGui::CollapsingHeader("PlayerData", ImGuiTreeNodeFlags_DefaultOpen)) DrawRows(player->Rows());
+    if (game && ImGui::CollapsingHeader("GameData", ImGuiTreeNodeFlags_DefaultOpen)) DrawRows(game->Rows());
+  }
+  ImGui::End();
+  if (font) ImGui::PopFont();
+}
+
+}  // namespace render
