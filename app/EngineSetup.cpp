@@ -6,7 +6,9 @@
 #include "engine/camera/Screen.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputModule.h"
+#include "engine/fx/RegisterTypes.h"
 #include "engine/input/RegisterTypes.h"
+#include "engine/nav/RegisterTypes.h"
 #include "engine/input/TimelineInput.h"
 #include "engine/log/Log.h"
 #include "engine/physics/RegisterTypes.h"
@@ -23,6 +25,8 @@ void RegisterAllTypes() {
   engine::physics::RegisterTypes();
   engine::camera::RegisterTypes();
   engine::anim::RegisterTypes();
+  engine::fx::RegisterTypes();
+  engine::nav::RegisterTypes();
   engine::ui::RegisterTypes();
   engine::input::RegisterTypes();
 #if PATROL_HAS_GAME

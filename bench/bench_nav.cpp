@@ -1,0 +1,190 @@
+// Navigation costs on a city like the shipped one: 180 x 180 m of ground, 10 m streets on
+// a grid, box buildings 6-16 m wide. Bake time, one path query, the crowd's frame with
+// agents walking to random places (and standing still), reachability of a flight-point
+// grid, and carving a street shut.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/nav/NavBlocker.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
+#include "engine/nav/NavWalkable.h"
+
+namespace {
+
+constexpr float kHalfCity = 90.0f;
+constexpr float kStreet = 10.0f;
+constexpr float kBlock = 14.0f;  // a city block between streets
+constexpr float kDt = 1.0f / 60.0f;
+
+void AddBox(engine::Engine& e, bool walkable, const glm::vec3& center, const glm::vec3& size) {
+  engine::GameObject& go = e.scene().CreateGameObject(walkable ? "Ground" : "Building");
+  go.transform().SetPosition(center);
+  if (walkable)
+    go.AddComponent<engine::NavWalkable>().size = size;
+  else
+    go.AddComponent<engine::NavBlocker>().size = size;
+}
+
+// Ground plus one or two buildings per block, the central block left open as the plaza.
+int MakeCity(engine::Engine& e, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<float> width(6.0f, kBlock), height(4.0f, 20.0f), unit(0.0f, 1.0f);
+  AddBox(e, true, {0, -0.5f, 0}, {2 * kHalfCity, 1, 2 * kHalfCity});
+  const float pitch = kBlock + kStreet;
+  const int blocks = static_cast<int>((2 * kHalfCity - kStreet) / pitch);
+  const float first = -0.5f * pitch * static_cast<float>(blocks - 1);
+  int buildings = 0;
+  for (int i = 0; i < blocks; ++i)
+    for (int j = 0; j < blocks; ++j) {
+      if (i == blocks / 2 && j == blocks / 2) continue;
+      const float cx = first + pitch * static_cast<float>(i), cz = first + pitch * static_cast<float>(j);
+      if (unit(rng) < 0.5f) {
+        const float w = width(rng), d = width(rng), h = height(rng);
+        AddBox(e, false, {cx, h * 0.5f, cz}, {w, h, d});
+        ++buildings;
+      } else {
+        // Two narrower buildings side by side with an alley between them.
+        for (float side : {-1.0f, 1.0f}) {
+          const float w = 6.0f, d = width(rng), h = height(rng);
+          AddBox(e, false, {cx + side * 4.5f, h * 0.5f, cz}, {w, h, d});
+          ++buildings;
+        }
+      }
+    }
+  return buildings;
+}
+
+std::vector<glm::vec3> MeshPoints(engine::NavMesh& nav, int count, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<float> pos(-kHalfCity + 1, kHalfCity - 1);
+  std::vector<glm::vec3> out;
+  while (static_cast<int>(out.size()) < count) {
+    engine::NavHit hit;
+    if (nav.SamplePosition({pos(rng), 0, pos(rng)}, 1.0f, hit) && nav.IsReachable({0, 0, 5}, hit.position))
+      out.push_back(hit.position);
+  }
+  return out;
+}
+
+void BM_Bake(benchmark::State& state) {
+  engine::Engine e(1);
+  auto& nav = e.Module<engine::NavMesh>();
+  state.counters["buildings"] = MakeCity(e, 42);
+  for (auto _ : state) benchmark::DoNotOptimize(nav.Build());
+  state.counters["tiles"] = nav.lastBuild().tiles;
+  state.counters["polygons"] = nav.lastBuild().polygons;
+}
+BENCHMARK(BM_Bake)->Unit(benchmark::kMillisecond);
+
+void BM_PathQuery(benchmark::State& state) {
+  engine::Engine e(1);
+  auto& nav = e.Module<engine::NavMesh>();
+  MakeCity(e, 42);
+  nav.Build();
+  const std::vector<glm::vec3> points = MeshPoints(nav, 512, 7);
+  std::vector<double> micros;
+  engine::NavPath path;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const glm::vec3& a = points[i % points.size()];
+    const glm::vec3& b = points[(i * 7 + 3) % points.size()];
+    const auto t0 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(nav.CalculatePath(a, b, path));
+    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    ++i;
+  }
+  std::nth_element(micros.begin(), micros.begin() + static_cast<std::ptrdiff_t>(micros.size() / 2), micros.end());
+  state.counters["median_us"] = micros[micros.size() / 2];
+}
+BENCHMARK(BM_PathQuery)->Unit(benchmark::kMicrosecond);
+
+// A frame of the crowd: agents walk to random reachable places and pick a new one on
+// arrival. `moving` false: the same number of agents stand about.
+void CrowdFrame(benchmark::State& state, bool moving) {
+  const int count = static_cast<int>(state.range(0));
+  engine::Engine e(1);
+  auto& nav = e.Module<engine::NavMesh>();
+  MakeCity(e, 42);
+  nav.Build();
+  const std::vector<glm::vec3> points = MeshPoints(nav, 2048, 9);
+  std::vector<engine::NavMeshAgent*> agents;
+  for (int i = 0; i < count; ++i) {
+    engine::GameObject& go = e.scene().CreateGameObject("Walker");
+    go.transform().SetPosition(points[static_cast<std::size_t>(i) % points.size()]);
+    auto& agent = go.AddComponent<engine::NavMeshAgent>();
+    agent.speed = 4.0f;
+    agents.push_back(&agent);
+  }
+  std::size_t next = static_cast<std::size_t>(count);
+  auto retarget = [&] {
+    if (!moving) return;
+    for (engine::NavMeshAgent* a : agents)
+      if (!a->hasPath()) a->SetDestination(points[next++ % points.size()]);
+  };
+  retarget();
+  e.RunFrames(60, kDt);  // past the start, when everyone sets off at once
+  for (auto _ : state) {
+    retarget();
+    e.Frame(kDt);
+  }
+  state.counters["agents"] = count;
+}
+void BM_CrowdWalking(benchmark::State& state) { CrowdFrame(state, true); }
+void BM_CrowdStanding(benchmark::State& state) { CrowdFrame(state, false); }
+BENCHMARK(BM_CrowdWalking)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrowdStanding)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A flight-point grid of 50 x 51 points over a 40 m area, tested for reachability from
+// the test agent's place: one flood plus a lookup per point, against a path per point.
+void Reachability(benchmark::State& state, bool flood) {
+  engine::Engine e(1);
+  auto& nav = e.Module<engine::NavMesh>();
+  MakeCity(e, 42);
+  nav.Build();
+  const glm::vec3 origin(0, 0, 5);
+  int reachable = 0;
+  for (auto _ : state) {
+    reachable = 0;
+    const engine::NavReachability reach = nav.ReachableFrom(origin);
+    engine::NavPath path;
+    for (int i = 0; i < 50; ++i)
+      for (int j = 0; j <= 50; ++j) {
+        const glm::vec3 p(30.0f + 0.8f * static_cast<float>(i), 0, -20.0f + 0.8f * static_cast<float>(j));
+        reachable += flood ? reach.Contains(p) : nav.CalculatePath(origin, p, path) == engine::NavPathStatus::Complete;
+      }
+  }
+  state.counters["reachable"] = reachable;
+}
+void BM_ReachabilityFlood(benchmark::State& state) { Reachability(state, true); }
+void BM_ReachabilityPaths(benchmark::State& state) { Reachability(state, false); }
+BENCHMARK(BM_ReachabilityFlood)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReachabilityPaths)->Unit(benchmark::kMillisecond);
+
+// Carving a purchase-zone blocker across a street and lifting it again, all tiles rebuilt.
+void BM_CarveStreet(benchmark::State& state) {
+  engine::Engine e(1);
+  auto& nav = e.Module<engine::NavMesh>();
+  MakeCity(e, 42);
+  nav.Build();
+  engine::GameObject& go = e.scene().CreateGameObject("Blocker");
+  go.transform().SetPosition({13.0f, 1.0f, 40.0f});
+  auto& blocker = go.AddComponent<engine::NavMeshObstacle>();
+  blocker.size = {kStreet + 2, 2, 1};
+  blocker.carve = true;
+  for (auto _ : state) {
+    blocker.SetEnabled(true);
+    nav.FlushObstacles();
+    blocker.SetEnabled(false);
+    nav.FlushObstacles();
+  }
+}
+BENCHMARK(BM_CarveStreet)->Unit(benchmark::kMillisecond);
+
+}  // namespace

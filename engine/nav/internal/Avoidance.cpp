@@ -1,0 +1,206 @@
+#include "engine/nav/internal/Avoidance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <DetourCommon.h>
+#include <glm/geometric.hpp>
+
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/internal/CrowdAgent.h"
+#include "engine/nav/internal/NavWorld.h"
+#include "engine/nav/internal/Vec.h"
+
+namespace engine::nav {
+namespace {
+
+constexpr float kGridCell = 1.5f;
+constexpr float kLookOutRadii = 12.0f;      // neighbours and walls within this many radii matter
+constexpr float kStandingReach = 1.0f;      // covers contact with agents up to this radius
+constexpr float kSeparationWeight = 1.0f;
+constexpr float kSeparationReach = 1.5f;    // separation acts within this many contact distances
+constexpr float kResolveFactor = 0.7f;      // share of an overlap undone per pass
+constexpr int kResolvePasses = 4;
+constexpr int kMaxCircles = kMaxNeighbours;
+constexpr int kMaxSegments = 32;
+constexpr int kMaxQueried = 64;
+
+float Radius(const CrowdAgent& a) { return std::max(0.05f, a.owner->radius); }
+int Priority(const CrowdAgent& a) { return std::clamp(a.owner->avoidancePriority, 0, 99); }
+float LookOut(const CrowdAgent& a) { return kLookOutRadii * Radius(a); }
+float FlatLengthSqr(const glm::vec3& v) { return v.x * v.x + v.z * v.z; }
+
+// Does `a` make room for `b`? Only for agents at least as important.
+bool Yields(const CrowdAgent& a, const CrowdAgent& b) { return Priority(b) <= Priority(a); }
+
+// a's share of undoing an overlap with b.
+float PushShare(const CrowdAgent& a, const CrowdAgent& b) {
+  const int pa = Priority(a), pb = Priority(b);
+  return pa == pb ? 0.5f : (pa > pb ? 1.0f : 0.0f);
+}
+
+float SegmentDistanceSqr(const glm::vec3& p, const glm::vec3& s, const glm::vec3& e) {
+  const glm::vec3 d = Flat(e - s);
+  const float len = glm::dot(d, d);
+  const float t = len > 0.0f ? std::clamp(glm::dot(Flat(p - s), d) / len, 0.0f, 1.0f) : 0.0f;
+  return FlatLengthSqr(p - (s + d * t));
+}
+
+}  // namespace
+
+Avoidance::Avoidance()
+    : grid_(dtAllocProximityGrid(), dtFreeProximityGrid),
+      query_(dtAllocObstacleAvoidanceQuery(), dtFreeObstacleAvoidanceQuery) {
+  if (!grid_ || !query_ || !query_->init(kMaxCircles, kMaxSegments))
+    throw std::runtime_error("navmesh: out of memory for the crowd");
+  // Sampling patterns from coarse to fine; the weights favour the wanted velocity, then
+  // the current one, then keeping a side, and penalise early impacts.
+  const unsigned char divs[5] = {0, 5, 5, 7, 7};
+  const unsigned char rings[5] = {0, 2, 2, 2, 3};
+  const unsigned char depth[5] = {0, 1, 2, 3, 3};
+  for (std::size_t i = 0; i < params_.size(); ++i) {
+    dtObstacleAvoidanceParams& p = params_[i];
+    p.velBias = 0.5f;
+    p.weightDesVel = 2.0f;
+    p.weightCurVel = 0.75f;
+    p.weightSide = 0.75f;
+    p.weightToi = 2.5f;
+    p.horizTime = 2.5f;
+    p.gridSize = 33;
+    p.adaptiveDivs = divs[i];
+    p.adaptiveRings = rings[i];
+    p.adaptiveDepth = depth[i];
+  }
+}
+
+Avoidance::~Avoidance() = default;
+
+void Avoidance::BuildGrid(const Agents& agents) {
+  const int wanted = std::max(256, static_cast<int>(agents.size()) * 4);
+  if (wanted > gridCapacity_) {
+    gridCapacity_ = static_cast<int>(dtNextPow2(static_cast<unsigned>(wanted)));
+    if (!grid_->init(gridCapacity_, kGridCell)) throw std::runtime_error("navmesh: out of memory for the crowd");
+  }
+  grid_->clear();
+  for (const auto& a : agents) {
+    if (!a->placed) continue;
+    const float r = Radius(*a);
+    grid_->addItem(static_cast<unsigned short>(a->index), a->pos.x - r, a->pos.z - r, a->pos.x + r, a->pos.z + r);
+  }
+}
+
+void Avoidance::FindNeighbours(CrowdAgent& a, const Agents& agents) {
+  a.nneighbours = 0;
+  // An agent that is not going anywhere only needs to know who bumps into it.
+  const float range = a.steering ? LookOut(a) : 2.0f * Radius(a) + kStandingReach;
+  unsigned short ids[kMaxQueried];
+  const int n = grid_->queryItems(a.pos.x - range, a.pos.z - range, a.pos.x + range, a.pos.z + range, ids, kMaxQueried);
+  for (int i = 0; i < n; ++i) {
+    const CrowdAgent& b = *agents[ids[i]];
+    if (&b == &a || !b.placed) continue;
+    const glm::vec3 d = a.pos - b.pos;
+    if (std::abs(d.y) >= 0.5f * (a.owner->height + b.owner->height)) continue;  // another floor
+    const float distSqr = FlatLengthSqr(d);
+    if (distSqr > range * range) continue;
+    // Keep the nearest few, sorted.
+    int slot = a.nneighbours;
+    while (slot > 0 && a.neighbours[slot - 1].distSqr > distSqr) --slot;
+    if (slot >= kMaxNeighbours) continue;
+    const int last = std::min(a.nneighbours, kMaxNeighbours - 1);
+    for (int k = last; k > slot; --k) a.neighbours[k] = a.neighbours[k - 1];
+    a.neighbours[slot] = {static_cast<std::uint32_t>(ids[i]), distSqr};
+    a.nneighbours = std::min(a.nneighbours + 1, kMaxNeighbours);
+  }
+}
+
+void Avoidance::Separate(CrowdAgent& a, const Agents& agents) const {
+  const float wanted = std::sqrt(FlatLengthSqr(a.dvel));
+  glm::vec3 push(0.0f);
+  float weight = 0.0f;
+  for (int i = 0; i < a.nneighbours; ++i) {
+    const CrowdAgent& b = *agents[a.neighbours[i].index];
+    if (!Yields(a, b)) continue;
+    const float reach = kSeparationReach * (Radius(a) + Radius(b));
+    const glm::vec3 diff = Flat(a.pos - b.pos);
+    const float distSqr = FlatLengthSqr(diff);
+    if (distSqr < 1e-5f || distSqr > reach * reach) continue;
+    const float dist = std::sqrt(distSqr);
+    const float w = kSeparationWeight * (1.0f - distSqr / (reach * reach));
+    push += diff * (w / dist);
+    weight += 1.0f;
+  }
+  if (weight <= 0.0f) return;
+  a.dvel += push * (1.0f / weight);
+  // Separation bends the way but does not make anyone faster.
+  const float speedSqr = FlatLengthSqr(a.dvel);
+  if (speedSqr > wanted * wanted && speedSqr > 0.0f) a.dvel *= wanted / std::sqrt(speedSqr);
+}
+
+void Avoidance::Avoid(CrowdAgent& a, const Agents& agents, NavWorld& world, const std::vector<WallSegment>& walls) {
+  const auto quality = static_cast<std::size_t>(a.owner->obstacleAvoidanceType);
+  if (quality == 0 || quality >= params_.size()) return;
+  query_->reset();
+  for (int i = 0; i < a.nneighbours; ++i) {
+    const CrowdAgent& b = *agents[a.neighbours[i].index];
+    if (!Yields(a, b)) continue;
+    // The sampler assumes the other agent takes half of the avoiding. A more important
+    // agent takes none: giving it 2·v(b) − v(a) makes the sampler see the full relative
+    // motion (twice over, so it reacts a little early).
+    const glm::vec3 vel = Priority(b) < Priority(a) ? b.seenVel * 2.0f - a.vel : b.seenVel;
+    query_->addCircle(Ptr(b.pos), Radius(b), Ptr(vel), Ptr(b.dvel));
+  }
+  const float range = LookOut(a);
+  if (FlatLengthSqr(a.pos - Vec(a.boundary.getCenter())) > 0.0625f * range * range ||
+      !a.boundary.isValid(world.query(), world.filter()))
+    a.boundary.update(a.ref, Ptr(a.pos), range, world.query(), world.filter());
+  for (int i = 0; i < a.boundary.getSegmentCount(); ++i) {
+    const float* s = a.boundary.getSegment(i);
+    if (dtTriArea2D(Ptr(a.pos), s, s + 3) < 0.0f) continue;  // seen from behind
+    query_->addSegment(s, s + 3);
+  }
+  for (const WallSegment& w : walls) {
+    if (SegmentDistanceSqr(a.pos, w.a, w.b) > range * range) continue;
+    // Either way round; only the side facing the agent counts.
+    if (dtTriArea2D(Ptr(a.pos), Ptr(w.a), Ptr(w.b)) >= 0.0f)
+      query_->addSegment(Ptr(w.a), Ptr(w.b));
+    else
+      query_->addSegment(Ptr(w.b), Ptr(w.a));
+  }
+  const float vmax = std::sqrt(FlatLengthSqr(a.dvel));
+  if (vmax <= 0.0f) return;
+  query_->sampleVelocityAdaptive(Ptr(a.pos), Radius(a), vmax, Ptr(a.vel), Ptr(a.dvel), Ptr(a.nvel), &params_[quality]);
+}
+
+void Avoidance::ResolveCollisions(const Agents& agents) const {
+  for (int pass = 0; pass < kResolvePasses; ++pass) {
+    for (const auto& ap : agents) {
+      CrowdAgent& a = *ap;
+      a.disp = glm::vec3(0.0f);
+      if (!a.placed) continue;
+      float count = 0.0f;
+      for (int i = 0; i < a.nneighbours; ++i) {
+        const CrowdAgent& b = *agents[a.neighbours[i].index];
+        const float share = PushShare(a, b);
+        if (share <= 0.0f) continue;
+        glm::vec3 diff = Flat(a.npos - b.npos);
+        const float contact = Radius(a) + Radius(b);
+        const float distSqr = FlatLengthSqr(diff);
+        if (distSqr > contact * contact) continue;
+        const float dist = std::sqrt(distSqr);
+        if (dist < 1e-4f) {
+          // Standing on the same spot: part sideways, each agent to its own side.
+          diff = a.index < b.index ? glm::vec3(1.0f, 0.0f, 0.0f) : glm::vec3(-1.0f, 0.0f, 0.0f);
+          a.disp += diff * (0.01f + contact * share * kResolveFactor);
+        } else {
+          a.disp += diff * ((contact - dist) / dist * share * kResolveFactor);
+        }
+        count += 1.0f;
+      }
+      if (count > 0.0f) a.disp *= 1.0f / count;
+    }
+    for (const auto& ap : agents) ap->npos += ap->disp;
+  }
+}
+
+}  // namespace engine::nav

@@ -1,0 +1,46 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <vector>
+
+#include <DetourObstacleAvoidance.h>
+#include <DetourProximityGrid.h>
+
+#include "engine/nav/internal/ObstacleSet.h"
+
+namespace engine::nav {
+
+struct CrowdAgent;
+class NavWorld;
+
+// How agents keep out of each other's way, with priorities: an agent steers around,
+// separates from and is pushed by only agents at least as important as itself (equal or
+// lower avoidancePriority). It treats a more important one as not giving way at all, so
+// the less important agent does all the yielding; equals share it.
+class Avoidance {
+ public:
+  using Agents = std::vector<std::unique_ptr<CrowdAgent>>;
+
+  Avoidance();
+  ~Avoidance();
+  Avoidance(const Avoidance&) = delete;
+  Avoidance& operator=(const Avoidance&) = delete;
+
+  void BuildGrid(const Agents& agents);
+  // The nearest few agents within the agent's look-out range.
+  void FindNeighbours(CrowdAgent& a, const Agents& agents);
+  // Adds a push away from close neighbours to the wanted velocity.
+  void Separate(CrowdAgent& a, const Agents& agents) const;
+  // Picks a velocity near the wanted one that keeps clear of neighbours and walls.
+  void Avoid(CrowdAgent& a, const Agents& agents, NavWorld& world, const std::vector<WallSegment>& walls);
+  // Pushes overlapping agents apart (on their proposed positions).
+  void ResolveCollisions(const Agents& agents) const;
+
+ private:
+  std::unique_ptr<dtProximityGrid, void (*)(dtProximityGrid*)> grid_;
+  std::unique_ptr<dtObstacleAvoidanceQuery, void (*)(dtObstacleAvoidanceQuery*)> query_;
+  std::array<dtObstacleAvoidanceParams, 5> params_{};
+  int gridCapacity_ = 0;
+};
+
+}  // namespace engine::nav

@@ -1,0 +1,361 @@
+#include "engine/nav/internal/Crowd.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/internal/Avoidance.h"
+#include "engine/nav/internal/CrowdAgent.h"
+#include "engine/nav/internal/NavWorld.h"
+#include "engine/nav/internal/Vec.h"
+
+namespace engine::nav {
+namespace {
+
+constexpr float kArrive = 0.05f;             // this close to the end the path is done
+constexpr float kHoldTolerance = 0.01f;      // braking aims at the stopping distance exactly
+constexpr float kOutsideMoveSqr = 1e-6f;     // transform moved by someone else
+constexpr float kPathOptimiseRadii = 30.0f;  // look-ahead for shortcuts, in agent radii
+constexpr std::size_t kMaxAgents = 65000;    // the proximity grid numbers agents in 16 bits
+constexpr float kQueueRadii = 8.0f;          // how far past its stopping distance an agent queues
+
+float FlatLength(const glm::vec3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
+
+glm::vec3 Up(const NavMeshAgent& o) { return {0.0f, o.baseOffset, 0.0f}; }
+
+}  // namespace
+
+Crowd::Crowd(NavWorld& world) : world_(world), avoidance_(std::make_unique<Avoidance>()) {}
+
+Crowd::~Crowd() = default;
+
+CrowdAgent* Crowd::Add(NavMeshAgent& owner) {
+  if (agents_.size() >= kMaxAgents) throw std::length_error("navmesh: more than 65000 agents");
+  auto made = std::make_unique<CrowdAgent>();
+  CrowdAgent* a = made.get();
+  a->owner = &owner;
+  a->index = agents_.size();
+  agents_.push_back(std::move(made));
+  Place(*a, owner.transform().position() - Up(owner));
+  return a;
+}
+
+void Crowd::Remove(CrowdAgent* agent) {
+  if (!agent || agent->index >= agents_.size() || agents_[agent->index].get() != agent) return;
+  const std::size_t i = agent->index;
+  if (i + 1 != agents_.size()) {
+    std::swap(agents_[i], agents_.back());
+    agents_[i]->index = i;
+  }
+  agents_.pop_back();
+}
+
+bool Crowd::Place(CrowdAgent& a, const glm::vec3& where) {
+  a.meshVersion = world_.version();
+  a.vel = a.dvel = a.nvel = glm::vec3(0.0f);
+  a.boundary.reset();
+  dtPolyRef ref = 0;
+  glm::vec3 p(0.0f);
+  if (!world_.built() || !world_.FindNearest(where, world_.SearchExtents(), ref, p)) {
+    a.placed = false;
+    a.ref = 0;
+    a.hasPath = false;
+    return false;
+  }
+  a.placed = true;
+  a.hasPath = false;
+  a.ref = ref;
+  a.pos = a.npos = p;
+  a.corridor.reset(ref, Ptr(p));
+  Write(a);
+  return true;
+}
+
+void Crowd::Refresh(CrowdAgent& a) {
+  NavMeshAgent& o = *a.owner;
+  if (o.updatePosition && a.hasWritten) {
+    const glm::vec3 now = o.transform().position();
+    const glm::vec3 d = now - a.written;
+    if (glm::dot(d, d) > kOutsideMoveSqr) {
+      a.hasWritten = false;
+      const bool walking = a.hasPath;
+      const glm::vec3 dest = a.destination;
+      if (Place(a, now - Up(o)) && walking) Plan(a, dest);
+    }
+  }
+  if (a.meshVersion != world_.version()) Revalidate(a);
+  if (!a.placed) Place(a, o.transform().position() - Up(o));
+}
+
+void Crowd::RefreshAll() {
+  for (auto& a : agents_) Refresh(*a);
+}
+
+void Crowd::Revalidate(CrowdAgent& a) {
+  a.meshVersion = world_.version();
+  a.boundary.reset();
+  if (!a.placed) return;
+  const bool walking = a.hasPath;
+  const glm::vec3 dest = a.destination;
+  bool intact = true;
+  if (!world_.IsValid(a.ref)) {
+    // The polygon under the agent was rebuilt: stand on what is there now.
+    if (!Place(a, a.pos)) return;
+    intact = false;
+  }
+  if (!walking) return;
+  intact = intact && a.status == NavPathStatus::Complete;
+  const dtPolyRef* polys = a.corridor.getPath();
+  for (int i = 0; intact && i < a.corridor.getPathCount(); ++i) intact = world_.IsValid(polys[i]);
+  if (intact) return;
+  // A carved or opened street under the path, or a path that fell short: plan again.
+  if (!a.owner->autoRepath || !Plan(a, dest)) ResetPath(a);
+}
+
+bool Crowd::Plan(CrowdAgent& a, const glm::vec3& target) {
+  dtPolyRef endRef = 0;
+  glm::vec3 end(0.0f);
+  if (!a.placed || !world_.FindNearest(target, world_.TargetExtents(), endRef, end)) return false;
+  const NavPathStatus status = world_.FindPath(a.ref, a.pos, endRef, end, scratch_);
+  if (status == NavPathStatus::Invalid) return false;
+  a.corridor.reset(a.ref, Ptr(a.pos));
+  a.corridor.setCorridor(Ptr(end), scratch_.data(), static_cast<int>(scratch_.size()));
+  a.destination = target;
+  a.status = status;
+  a.hasPath = true;
+  a.ncorners = 0;
+  return true;
+}
+
+bool Crowd::SetDestination(CrowdAgent& a, const glm::vec3& target) {
+  Refresh(a);
+  if (!a.placed) return false;
+  const glm::vec3 d = target - a.destination;
+  // Asked again for the same place (every frame, say): the plan in hand still holds.
+  if (a.hasPath && glm::dot(d, d) < 1e-6f) return true;
+  return Plan(a, target);
+}
+
+void Crowd::ResetPath(CrowdAgent& a) {
+  a.hasPath = false;
+  a.ncorners = 0;
+  if (a.placed) a.corridor.reset(a.ref, Ptr(a.pos));
+}
+
+void Crowd::Finish(CrowdAgent& a) {
+  ResetPath(a);
+  a.dvel = glm::vec3(0.0f);
+}
+
+void Crowd::Move(CrowdAgent& a, const glm::vec3& offset) {
+  Refresh(a);
+  if (!a.placed) return;
+  const glm::vec3 before = a.pos;
+  const glm::vec3 goal = a.pos + Flat(offset);
+  if (a.hasPath) {
+    if (a.corridor.movePosition(Ptr(goal), world_.query(), world_.filter())) {
+      a.pos = Vec(a.corridor.getPos());
+      a.ref = a.corridor.getFirstPoly();
+    }
+  } else {
+    a.pos = world_.MoveAlong(a.ref, a.pos, goal);
+    a.corridor.reset(a.ref, Ptr(a.pos));
+  }
+  a.npos = a.pos;
+  a.moved += a.pos - before;
+  Write(a);
+}
+
+bool Crowd::Warp(CrowdAgent& a, const glm::vec3& position) {
+  a.hasWritten = false;
+  return Place(a, position);
+}
+
+NavPathStatus Crowd::CalculatePath(CrowdAgent& a, const glm::vec3& target, NavPath& out) {
+  out.Clear();
+  Refresh(a);
+  dtPolyRef endRef = 0;
+  glm::vec3 end(0.0f);
+  if (!a.placed || !world_.FindNearest(target, world_.TargetExtents(), endRef, end)) return out.status;
+  const NavPathStatus status = world_.FindPath(a.ref, a.pos, endRef, end, scratch_);
+  if (status == NavPathStatus::Invalid) return out.status;
+  world_.StraightPath(a.pos, end, scratch_.data(), static_cast<int>(scratch_.size()), out.corners);
+  if (!out.corners.empty()) out.status = status;
+  return out.status;
+}
+
+void Crowd::CurrentPath(const CrowdAgent& a, NavPath& out) const {
+  out.Clear();
+  if (!a.placed || !a.hasPath) return;
+  world_.StraightPath(a.pos, Vec(a.corridor.getTarget()), a.corridor.getPath(), a.corridor.getPathCount(),
+                      out.corners);
+  if (!out.corners.empty()) out.status = a.status;
+}
+
+float Crowd::RemainingDistance(const CrowdAgent& a) const {
+  NavPath p;
+  CurrentPath(a, p);
+  return p.Length();
+}
+
+void Crowd::Step(float dt, const std::vector<WallSegment>& walls) {
+  if (dt <= 0.0f) return;
+  for (auto& a : agents_) {
+    Refresh(*a);
+    a->seenVel = a->vel + Flat(a->moved) / dt;
+  }
+  avoidance_->BuildGrid(agents_);
+  for (auto& a : agents_) Steer(*a, dt);
+  for (auto& a : agents_)
+    if (a->placed) avoidance_->FindNeighbours(*a, agents_);
+  // A queue forms from its head: each pass lets one more rank see that the one before stands.
+  for (int pass = 0; pass < 8; ++pass) {
+    bool joined = false;
+    for (auto& a : agents_) joined = JoinQueue(*a) || joined;
+    if (!joined) break;
+  }
+  for (auto& a : agents_) {
+    a->nvel = a->dvel;
+    if (!a->steering) continue;
+    avoidance_->Separate(*a, agents_);
+    avoidance_->Avoid(*a, agents_, world_, walls);
+  }
+  for (auto& a : agents_) Integrate(*a, dt);
+  avoidance_->ResolveCollisions(agents_);
+  for (auto& a : agents_) Commit(*a, dt);
+}
+
+void Crowd::Steer(CrowdAgent& a, float dt) {
+  a.dvel = glm::vec3(0.0f);
+  a.steering = false;
+  a.ncorners = 0;
+  a.toEnd = -1.0f;
+  if (!a.placed || !a.hasPath) return;
+  const NavMeshAgent& o = *a.owner;
+  a.ncorners = a.corridor.findCorners(a.corners, a.cornerFlags, a.cornerPolys, kMaxCorners, world_.query(),
+                                      world_.filter());
+  if (a.ncorners == 0) {
+    Finish(a);
+    return;
+  }
+  const bool endInView = (a.cornerFlags[a.ncorners - 1] & DT_STRAIGHTPATH_END) != 0;
+  float toEnd = 0.0f;
+  if (endInView) {
+    glm::vec3 from = a.pos;
+    for (int i = 0; i < a.ncorners; ++i) {
+      const glm::vec3 c = Vec(&a.corners[i * 3]);
+      toEnd += FlatLength(c - from);
+      from = c;
+    }
+    a.toEnd = toEnd;
+    if (toEnd <= kArrive) {
+      Finish(a);
+      return;
+    }
+    if (toEnd <= o.stoppingDistance + kHoldTolerance) return;  // arrived: stands, keeps the path
+  }
+  const float topSpeed = std::max(0.0f, o.speed);
+  if (o.isStopped || topSpeed <= 0.0f) return;
+
+  const float radius = std::max(0.05f, o.radius);
+  a.corridor.optimizePathVisibility(&a.corners[std::min(1, a.ncorners - 1) * 3], kPathOptimiseRadii * radius,
+                                    world_.query(), world_.filter());
+  float wanted = topSpeed;
+  if (endInView) {
+    const float left = std::max(0.0f, toEnd - o.stoppingDistance);
+    if (o.autoBraking) wanted = std::min(wanted, std::sqrt(2.0f * std::max(o.acceleration, 0.01f) * left));
+    wanted = std::min(wanted, left / dt);  // never past the end within one step
+  }
+  glm::vec3 dir = Flat(Vec(a.corners) - a.pos);
+  if (FlatLength(dir) < 1e-4f && a.ncorners > 1) dir = Flat(Vec(&a.corners[3]) - a.pos);
+  const float len = FlatLength(dir);
+  if (len < 1e-6f) return;
+  a.dvel = dir * (wanted / len);
+  a.steering = wanted > 0.0f;
+}
+
+// Several agents meant to stand near one place (prisoners following the officer) cannot all
+// fit within the stopping distance: one that touches an agent already standing nearer the
+// end counts as arrived too, instead of shoving forever. Agents sent to an exact spot
+// (no stopping distance) never queue.
+bool Crowd::JoinQueue(CrowdAgent& a) {
+  if (!a.steering || a.toEnd < 0.0f || a.owner->stoppingDistance <= 0.0f) return false;
+  const float radius = std::max(0.05f, a.owner->radius);
+  if (a.toEnd > a.owner->stoppingDistance + kQueueRadii * radius) return false;
+  const glm::vec3 end = Vec(a.corridor.getTarget());
+  for (int i = 0; i < a.nneighbours; ++i) {
+    const CrowdAgent& b = *agents_[a.neighbours[i].index];
+    if (b.steering) continue;
+    // "Touching" with some room: separation keeps a crowd a little apart.
+    const float contact = 1.6f * (radius + std::max(0.05f, b.owner->radius));
+    if (FlatLength(b.pos - a.pos) > contact || FlatLength(b.pos - end) >= a.toEnd) continue;
+    a.steering = false;
+    a.dvel = glm::vec3(0.0f);
+    return true;
+  }
+  return false;
+}
+
+void Crowd::Integrate(CrowdAgent& a, float dt) const {
+  if (!a.placed) return;
+  const float maxDelta = std::max(0.0f, a.owner->acceleration) * dt;
+  glm::vec3 dv = Flat(a.nvel - a.vel);
+  const float ds = FlatLength(dv);
+  if (ds > maxDelta) dv *= maxDelta / ds;
+  a.vel = Flat(a.vel + dv);
+  if (FlatLength(a.vel) < 1e-4f) a.vel = glm::vec3(0.0f);
+  a.npos = a.pos + a.vel * dt;
+}
+
+void Crowd::Commit(CrowdAgent& a, float dt) {
+  a.moved = glm::vec3(0.0f);
+  if (!a.placed) return;
+  const glm::vec3 before = a.pos;
+  const glm::vec3 step = a.npos - a.pos;
+  const bool moving = glm::dot(step, step) > 1e-12f;
+  if (moving) {
+    if (a.hasPath) {
+      if (a.corridor.movePosition(Ptr(a.npos), world_.query(), world_.filter())) {
+        a.pos = Vec(a.corridor.getPos());
+        a.ref = a.corridor.getFirstPoly();
+      }
+    } else {
+      a.pos = world_.MoveAlong(a.ref, a.pos, a.npos);
+      a.corridor.reset(a.ref, Ptr(a.pos));
+    }
+    // A wall that stopped the step stops the velocity too.
+    const glm::vec3 actual = Flat(a.pos - before) / dt;
+    if (FlatLength(actual) + 1e-3f < FlatLength(a.vel)) a.vel = actual;
+  }
+  Turn(a, dt);
+  // Standing agents leave their objects alone: nothing to write, and most of a crowd stands.
+  if (moving || a.steering || !a.hasWritten) Write(a);
+}
+
+void Crowd::Turn(CrowdAgent& a, float dt) const {
+  NavMeshAgent& o = *a.owner;
+  if (!o.updateRotation || !a.steering || FlatLength(a.vel) < 0.1f) return;
+  Transform& t = o.transform();
+  const glm::vec3 f = t.rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+  const float current = std::atan2(f.x, f.z);
+  const float wanted = std::atan2(a.vel.x, a.vel.z);
+  const float maxTurn = glm::radians(std::max(0.0f, o.angularSpeed)) * dt;
+  const float delta = std::clamp(std::remainder(wanted - current, 6.28318531f), -maxTurn, maxTurn);
+  t.SetRotation(glm::angleAxis(current + delta, glm::vec3(0.0f, 1.0f, 0.0f)));
+}
+
+void Crowd::Write(CrowdAgent& a) const {
+  NavMeshAgent& o = *a.owner;
+  if (!o.updatePosition || !a.placed) return;
+  Transform& t = o.transform();
+  t.SetPosition(a.pos + Up(o));
+  a.written = t.position();
+  a.hasWritten = true;
+}
+
+}  // namespace engine::nav

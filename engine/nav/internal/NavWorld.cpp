@@ -1,0 +1,329 @@
+#include "engine/nav/internal/NavWorld.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include <DetourCommon.h>
+#include <glm/common.hpp>
+#include <DetourTileCache.h>
+#include <DetourTileCacheBuilder.h>
+
+#include "engine/log/Log.h"
+#include "engine/nav/internal/CopyCompressor.h"
+#include "engine/nav/internal/PolyFlagger.h"
+#include "engine/nav/internal/TileRasterizer.h"
+#include "engine/nav/internal/Vec.h"
+
+namespace engine::nav {
+namespace {
+
+constexpr int kExpectedLayersPerTile = 4;
+constexpr int kMaxSearchNodes = 8192;
+constexpr int kMaxPathPolys = 2048;
+constexpr int kMaxStraightPath = 256;
+constexpr float kMaxSimplificationError = 1.3f;
+
+void NoTileCache(dtTileCache*) {}
+void NoMesh(dtNavMesh*) {}
+void NoQuery(dtNavMeshQuery*) {}
+
+}  // namespace
+
+NavWorld::NavWorld() : cache_(nullptr, NoTileCache), mesh_(nullptr, NoMesh), query_(nullptr, NoQuery) {
+  filter_.setIncludeFlags(kPolyWalk);
+  filter_.setExcludeFlags(0);
+}
+
+NavWorld::~NavWorld() { FreeAll(); }
+
+void NavWorld::FreeAll() {
+  // The query reads the mesh and the cache builds into it: free them before the mesh.
+  query_.reset();
+  cache_.reset();
+  mesh_.reset();
+  alloc_.reset();
+  flagger_.reset();
+  compressor_.reset();
+  upToDate_ = true;
+}
+
+void NavWorld::Clear() {
+  FreeAll();
+  ++version_;
+}
+
+bool NavWorld::Build(const NavBuildSettings& settings, const std::vector<SourceBox>& boxes, NavBuildStats& stats) {
+  const auto started = std::chrono::steady_clock::now();
+  Clear();
+  settings_ = settings;
+  stats = NavBuildStats{};
+  stats.sources = static_cast<int>(boxes.size());
+
+  bool any = false;
+  glm::vec3 lo(0.0f), hi(0.0f);
+  float yLo = 0.0f, yHi = 0.0f;
+  for (const SourceBox& b : boxes) {
+    // Heights come from everything (a roof must not be cut off); the tile grid only needs
+    // to cover what can be walked on.
+    yLo = any ? std::min(yLo, b.min.y) : b.min.y;
+    yHi = any ? std::max(yHi, b.max.y) : b.max.y;
+    any = true;
+  }
+  bool walkable = false;
+  for (const SourceBox& b : boxes) {
+    if (!b.walkable) continue;
+    lo = walkable ? glm::min(lo, b.min) : b.min;
+    hi = walkable ? glm::max(hi, b.max) : b.max;
+    walkable = true;
+  }
+  if (!walkable) return false;
+
+  const float cs = settings.cellSize;
+  const float ch = settings.cellHeight;
+  // Surfaces at whole multiples of the cell height (the ground at 0) land a hair above
+  // where they are instead of up to a whole voxel too high.
+  lo.y = ch * std::floor(yLo / ch) - ch + 0.01f * ch;
+  hi.y = yHi + ch;
+  const float tileWorld = static_cast<float>(settings.tileSize) * cs;
+  const int tilesX = std::max(1, static_cast<int>(std::ceil((hi.x - lo.x) / tileWorld)));
+  const int tilesZ = std::max(1, static_cast<int>(std::ceil((hi.z - lo.z) / tileWorld)));
+  const unsigned tileSlots = dtNextPow2(static_cast<unsigned>(tilesX * tilesZ * kExpectedLayersPerTile));
+  const int tileBits = static_cast<int>(dtIlog2(tileSlots));
+  if (tileBits > 14)
+    throw std::invalid_argument("navmesh bake: the level needs " + std::to_string(tilesX * tilesZ) +
+                                " tiles; raise tileSize or cellSize");
+  const int polyBits = 22 - tileBits;
+
+  compressor_ = std::make_unique<CopyCompressor>();
+  flagger_ = std::make_unique<PolyFlagger>();
+  alloc_ = std::make_unique<dtTileCacheAlloc>();
+
+  dtTileCacheParams tcp{};
+  dtVcopy(tcp.orig, Ptr(lo));
+  tcp.cs = cs;
+  tcp.ch = ch;
+  tcp.width = settings.tileSize;
+  tcp.height = settings.tileSize;
+  tcp.walkableHeight = settings.agentHeight;
+  tcp.walkableRadius = settings.agentRadius;
+  tcp.walkableClimb = settings.agentMaxClimb;
+  tcp.maxSimplificationError = kMaxSimplificationError;
+  tcp.maxTiles = tilesX * tilesZ * kExpectedLayersPerTile;
+  tcp.maxObstacles = settings.maxObstacles;
+  cache_ = std::unique_ptr<dtTileCache, void (*)(dtTileCache*)>(dtAllocTileCache(), dtFreeTileCache);
+  if (!cache_ || dtStatusFailed(cache_->init(&tcp, alloc_.get(), compressor_.get(), flagger_.get())))
+    throw std::runtime_error("navmesh bake: the tile cache could not be set up");
+
+  dtNavMeshParams np{};
+  dtVcopy(np.orig, Ptr(lo));
+  np.tileWidth = tileWorld;
+  np.tileHeight = tileWorld;
+  np.maxTiles = 1 << tileBits;
+  np.maxPolys = 1 << polyBits;
+  mesh_ = std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)>(dtAllocNavMesh(), dtFreeNavMesh);
+  if (!mesh_ || dtStatusFailed(mesh_->init(&np))) throw std::runtime_error("navmesh bake: the mesh could not be set up");
+  query_ = std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)>(dtAllocNavMeshQuery(), dtFreeNavMeshQuery);
+  if (!query_ || dtStatusFailed(query_->init(mesh_.get(), kMaxSearchNodes)))
+    throw std::runtime_error("navmesh bake: the path query could not be set up");
+
+  TileRasterizer rasterizer(settings, lo, hi, boxes, *compressor_);
+  for (int tz = 0; tz < tilesZ; ++tz) {
+    for (int tx = 0; tx < tilesX; ++tx) {
+      for (TileRasterizer::Layer& layer : rasterizer.Rasterize(tx, tz)) {
+        if (dtStatusFailed(cache_->addTile(layer.data, layer.size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+          dtFree(layer.data);
+          log::Warn("navmesh bake: tile ({}, {}) has more layers than fit; some floors are left out", tx, tz);
+        }
+      }
+    }
+  }
+  for (int tz = 0; tz < tilesZ; ++tz)
+    for (int tx = 0; tx < tilesX; ++tx)
+      if (dtStatusFailed(cache_->buildNavMeshTilesAt(tx, tz, mesh_.get())))
+        throw std::runtime_error("navmesh bake: building tile (" + std::to_string(tx) + ", " + std::to_string(tz) +
+                                 ") failed");
+
+  const dtNavMesh& built = *mesh_;
+  for (int i = 0; i < built.getMaxTiles(); ++i) {
+    const dtMeshTile* tile = built.getTile(i);
+    if (!tile || !tile->header || tile->header->polyCount == 0) continue;
+    ++stats.tiles;
+    stats.polygons += tile->header->polyCount;
+  }
+  ++version_;
+  stats.milliseconds =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  return true;
+}
+
+glm::vec3 NavWorld::SearchExtents() const {
+  const float across = std::max(2.0f, 4.0f * settings_.agentRadius);
+  return {across, settings_.agentHeight, across};
+}
+
+glm::vec3 NavWorld::TargetExtents() const {
+  const float across = std::max(1.0f, 2.0f * settings_.agentRadius);
+  return {across, settings_.agentHeight, across};
+}
+
+bool NavWorld::FindNearest(const glm::vec3& point, const glm::vec3& halfExtents, dtPolyRef& ref,
+                           glm::vec3& nearest) const {
+  ref = 0;
+  if (!query_) return false;
+  glm::vec3 out(point);
+  if (dtStatusFailed(query_->findNearestPoly(Ptr(point), Ptr(halfExtents), &filter_, &ref, Ptr(out))) || !ref)
+    return false;
+  nearest = out;
+  return true;
+}
+
+bool NavWorld::IsValid(dtPolyRef ref) const { return query_ && ref && query_->isValidPolyRef(ref, &filter_); }
+
+NavPathStatus NavWorld::FindPath(dtPolyRef startRef, const glm::vec3& start, dtPolyRef endRef, glm::vec3& end,
+                                 std::vector<dtPolyRef>& polys) const {
+  // The search writes into a buffer kept at full size, so a query does not clear 8 KB.
+  pathScratch_.resize(kMaxPathPolys);
+  int count = 0;
+  const dtStatus status = query_ ? query_->findPath(startRef, endRef, Ptr(start), Ptr(end), &filter_,
+                                                    pathScratch_.data(), &count, kMaxPathPolys)
+                                 : DT_FAILURE;
+  polys.clear();
+  if (dtStatusFailed(status) || count == 0) return NavPathStatus::Invalid;
+  polys.assign(pathScratch_.begin(), pathScratch_.begin() + count);
+  const bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || polys.back() != endRef;
+  if (!partial) return NavPathStatus::Complete;
+  glm::vec3 closest(end);
+  if (dtStatusSucceed(query_->closestPointOnPoly(polys.back(), Ptr(end), Ptr(closest), nullptr))) end = closest;
+  return NavPathStatus::Partial;
+}
+
+void NavWorld::StraightPath(const glm::vec3& start, const glm::vec3& end, const dtPolyRef* polys, int count,
+                            std::vector<glm::vec3>& corners) const {
+  corners.clear();
+  if (!query_ || count <= 0) return;
+  float verts[kMaxStraightPath * 3];
+  unsigned char flags[kMaxStraightPath];
+  dtPolyRef refs[kMaxStraightPath];
+  int n = 0;
+  if (dtStatusFailed(query_->findStraightPath(Ptr(start), Ptr(end), polys, count, verts, flags, refs, &n,
+                                              kMaxStraightPath)))
+    return;
+  corners.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) corners.push_back(Vec(&verts[i * 3]));
+}
+
+glm::vec3 NavWorld::MoveAlong(dtPolyRef& ref, const glm::vec3& from, const glm::vec3& to) const {
+  if (!query_ || !ref) return from;
+  constexpr int kMaxVisited = 16;
+  dtPolyRef visited[kMaxVisited];
+  int nvisited = 0;
+  glm::vec3 result(from);
+  if (dtStatusFailed(query_->moveAlongSurface(ref, Ptr(from), Ptr(to), &filter_, Ptr(result), visited, &nvisited,
+                                              kMaxVisited)))
+    return from;
+  if (nvisited > 0) ref = visited[nvisited - 1];
+  float h = result.y;
+  if (dtStatusSucceed(query_->getPolyHeight(ref, Ptr(result), &h))) {
+    result.y = h;
+  } else {
+    glm::vec3 closest(result);
+    if (dtStatusSucceed(query_->closestPointOnPoly(ref, Ptr(result), Ptr(closest), nullptr))) result.y = closest.y;
+  }
+  return result;
+}
+
+void NavWorld::RefreshSlots() const {
+  if (slotsVersion_ == version_) return;
+  slotsVersion_ = version_;
+  tileSlotStart_.clear();
+  slotCount_ = 0;
+  if (!mesh_) return;
+  const dtNavMesh& m = *mesh_;
+  tileSlotStart_.resize(static_cast<std::size_t>(m.getMaxTiles()));
+  for (int i = 0; i < m.getMaxTiles(); ++i) {
+    tileSlotStart_[static_cast<std::size_t>(i)] = slotCount_;
+    const dtMeshTile* tile = m.getTile(i);
+    if (tile && tile->header) slotCount_ += static_cast<std::size_t>(tile->header->polyCount);
+  }
+}
+
+std::size_t NavWorld::PolygonSlots() const {
+  RefreshSlots();
+  return slotCount_;
+}
+
+std::size_t NavWorld::SlotOf(dtPolyRef ref) const {
+  RefreshSlots();
+  return tileSlotStart_[mesh_->decodePolyIdTile(ref)] + mesh_->decodePolyIdPoly(ref);
+}
+
+void NavWorld::Flood(dtPolyRef start, std::vector<std::uint8_t>& marks) const {
+  marks.assign(PolygonSlots(), 0);
+  if (!IsValid(start)) return;
+  std::vector<dtPolyRef> open{start};
+  marks[SlotOf(start)] = 1;
+  const dtNavMesh& m = *mesh_;
+  while (!open.empty()) {
+    const dtPolyRef ref = open.back();
+    open.pop_back();
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    m.getTileAndPolyByRefUnsafe(ref, &tile, &poly);
+    for (unsigned int k = poly->firstLink; k != DT_NULL_LINK; k = tile->links[k].next) {
+      const dtPolyRef next = tile->links[k].ref;
+      if (!next) continue;
+      std::uint8_t& mark = marks[SlotOf(next)];
+      if (mark) continue;
+      const dtMeshTile* nextTile = nullptr;
+      const dtPoly* nextPoly = nullptr;
+      m.getTileAndPolyByRefUnsafe(next, &nextTile, &nextPoly);
+      // The filter's own test is not exported by the library; it is just this flag check.
+      if (!(nextPoly->flags & filter_.getIncludeFlags()) || (nextPoly->flags & filter_.getExcludeFlags())) continue;
+      mark = 1;
+      open.push_back(next);
+    }
+  }
+}
+
+NavWorld::Request NavWorld::AddBox(const glm::vec3& center, const glm::vec3& halfExtents, float yaw,
+                                   std::uint32_t& ref) {
+  if (!cache_) return Request::Failed;
+  dtObstacleRef made = 0;
+  const dtStatus status = cache_->addBoxObstacle(Ptr(center), Ptr(halfExtents), yaw, &made);
+  if (dtStatusSucceed(status)) {
+    ref = made;
+    upToDate_ = false;
+    return Request::Done;
+  }
+  return dtStatusDetail(status, DT_BUFFER_TOO_SMALL) ? Request::Busy : Request::Failed;
+}
+
+NavWorld::Request NavWorld::RemoveBox(std::uint32_t ref) {
+  if (!cache_) return Request::Failed;
+  const dtStatus status = cache_->removeObstacle(ref);
+  if (dtStatusSucceed(status)) {
+    upToDate_ = false;
+    return Request::Done;
+  }
+  return dtStatusDetail(status, DT_BUFFER_TOO_SMALL) ? Request::Busy : Request::Failed;
+}
+
+bool NavWorld::Update(int maxTiles) {
+  if (!cache_ || upToDate_) return false;
+  // One call per tile, plus the first one that turns requests into tiles to rebuild.
+  for (int i = 0; maxTiles < 0 || i <= maxTiles; ++i) {
+    bool done = false;
+    if (dtStatusFailed(cache_->update(0.0f, mesh_.get(), &done))) log::Warn("navmesh: rebuilding a carved tile failed");
+    if (done) {
+      upToDate_ = true;
+      break;
+    }
+  }
+  ++version_;
+  return true;
+}
+
+}  // namespace engine::nav

@@ -1,0 +1,98 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+#include <glm/vec3.hpp>
+
+#include "engine/nav/NavBuildSettings.h"
+#include "engine/nav/NavPath.h"
+#include "engine/nav/internal/SourceBox.h"
+
+class dtTileCache;
+struct dtTileCacheAlloc;
+
+namespace engine::nav {
+
+class CopyCompressor;
+class PolyFlagger;
+
+// The Detour side of the navigation mesh: the tile cache that bakes and carves it, the
+// mesh itself, one query object and the filter every query uses. Single-threaded, like the
+// frame.
+class NavWorld {
+ public:
+  NavWorld();
+  ~NavWorld();
+  NavWorld(const NavWorld&) = delete;
+  NavWorld& operator=(const NavWorld&) = delete;
+
+  // Replaces the mesh with one baked from `boxes`; false when nothing is walkable. Throws
+  // when Detour or Recast fail.
+  bool Build(const NavBuildSettings& settings, const std::vector<SourceBox>& boxes, NavBuildStats& stats);
+  void Clear();
+  bool built() const { return mesh_ != nullptr; }
+  std::uint64_t version() const { return version_; }
+  const NavBuildSettings& settings() const { return settings_; }
+
+  dtNavMesh* mesh() const { return mesh_.get(); }
+  dtNavMeshQuery* query() const { return query_.get(); }
+  const dtQueryFilter* filter() const { return &filter_; }
+
+  // How far from a point the mesh is searched for an agent to stand on ...
+  glm::vec3 SearchExtents() const;
+  // ... and for a path to end at: tighter, so a target well inside a building or off the
+  // edge of the ground has no path instead of one ending far from it.
+  glm::vec3 TargetExtents() const;
+  bool FindNearest(const glm::vec3& point, const glm::vec3& halfExtents, dtPolyRef& ref, glm::vec3& nearest) const;
+  bool IsValid(dtPolyRef ref) const;
+  // A corridor of polygons; `end` becomes the point actually reached (nearest to the goal
+  // on a partial path).
+  NavPathStatus FindPath(dtPolyRef startRef, const glm::vec3& start, dtPolyRef endRef, glm::vec3& end,
+                         std::vector<dtPolyRef>& polys) const;
+  void StraightPath(const glm::vec3& start, const glm::vec3& end, const dtPolyRef* polys, int count,
+                    std::vector<glm::vec3>& corners) const;
+  // Slides from `from` toward `to` on the surface; `ref` follows to the polygon reached.
+  glm::vec3 MoveAlong(dtPolyRef& ref, const glm::vec3& from, const glm::vec3& to) const;
+  // A corridor buffer for callers that find paths often and keep none.
+  std::vector<dtPolyRef>& corridorScratch() const { return corridorScratch_; }
+
+  // Reachability: a dense numbering of the polygons and a flood over their links.
+  std::size_t PolygonSlots() const;
+  std::size_t SlotOf(dtPolyRef ref) const;
+  void Flood(dtPolyRef start, std::vector<std::uint8_t>& marks) const;
+
+  // Carving. Busy means the cache's request queue is full: try again next frame.
+  enum class Request { Done, Busy, Failed };
+  Request AddBox(const glm::vec3& center, const glm::vec3& halfExtents, float yaw, std::uint32_t& ref);
+  Request RemoveBox(std::uint32_t ref);
+  // Runs queued obstacle work, rebuilding up to `maxTiles` tiles (negative: all of it).
+  // True when polygons changed.
+  bool Update(int maxTiles);
+  bool upToDate() const { return upToDate_; }
+
+ private:
+  void FreeAll();
+  void RefreshSlots() const;
+
+  NavBuildSettings settings_;
+  std::unique_ptr<CopyCompressor> compressor_;
+  std::unique_ptr<PolyFlagger> flagger_;
+  std::unique_ptr<dtTileCacheAlloc> alloc_;
+  std::unique_ptr<dtTileCache, void (*)(dtTileCache*)> cache_;
+  std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> mesh_;
+  std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
+  dtQueryFilter filter_;
+  std::uint64_t version_ = 1;
+  bool upToDate_ = true;
+
+  mutable std::vector<dtPolyRef> pathScratch_;
+  mutable std::vector<dtPolyRef> corridorScratch_;
+  mutable std::uint64_t slotsVersion_ = 0;
+  mutable std::vector<std::size_t> tileSlotStart_;
+  mutable std::size_t slotCount_ = 0;
+};
+
+}  // namespace engine::nav
