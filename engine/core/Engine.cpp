@@ -161,7 +161,7 @@ void Engine::LoadSceneNow(int buildIndex) {
   if (buildIndex < 0 || buildIndex >= sceneCount_ || !loader_)
     throw std::out_of_range("no scene with build index " + std::to_string(buildIndex));
   for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnSceneUnloading();
-  scene_->Clear();
+  scene_->ClearForSceneLoad();
   activeScene_ = buildIndex;
   loader_(*this, buildIndex);
   for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnSceneLoaded();

@@ -323,6 +323,26 @@ void Scene::NotifyQuit() {
       if (c->IsAlive() && c->awoken_) c->OnApplicationQuit();
 }
 
+void Scene::DontDestroyOnLoad(GameObject& go) {
+  go.transform().SetParent(nullptr, true);
+  if (!IsKeptOnLoad(go)) keptOnLoad_.emplace_back(&go);
+}
+
+bool Scene::IsKeptOnLoad(const GameObject& go) const {
+  for (const auto& h : keptOnLoad_)
+    if (h.Get() == &go) return true;
+  return false;
+}
+
+void Scene::ClearForSceneLoad() {
+  std::erase_if(keptOnLoad_, [](const Handle<GameObject>& h) { return !h; });
+  delayed_.clear();
+  const std::vector<GameObject*> roots = roots_;
+  for (GameObject* r : roots)
+    if (!IsKeptOnLoad(*r)) Destroy(*r);
+  FlushDestroyed();
+}
+
 void Scene::Clear() {
   clearing_ = true;
   delayed_.clear();

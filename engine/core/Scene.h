@@ -76,6 +76,11 @@ class Scene {
   void FlushDestroyed();
   void NotifyQuit();
   void Clear();  // everything destroyed now, with its callbacks
+  // Loading another scene destroys every root except those kept with DontDestroyOnLoad.
+  void ClearForSceneLoad();
+  // Keeps an object (made a root, keeping its world pose) alive across scene loads.
+  void DontDestroyOnLoad(GameObject& go);
+  bool IsKeptOnLoad(const GameObject& go) const;
 
   // Used by GameObject and Transform.
   void OnComponentAdded(Component& c);
@@ -100,6 +105,7 @@ class Scene {
   Engine& engine_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
+  std::vector<Handle<GameObject>> keptOnLoad_;
   int batchDepth_ = 0;
   std::uint64_t nextSeq_ = 0;
   std::vector<Component*> pendingAwake_;

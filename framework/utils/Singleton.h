@@ -63,4 +63,20 @@ class Singleton : public engine::Component {
   }
 };
 
+// A singleton that outlives scene loads. The first one created wins; a later one removes
+// its own object and does nothing else. No class of the game derives from it.
+template <class T>
+class DontDestroySingleton : public Singleton<T> {
+ public:
+  void Awake() override {
+    T* self = static_cast<T*>(this);
+    if (T* current = Singleton<T>::Instance(this->engine()); current && current != self) {
+      this->engine().DestroyImmediate(this->gameObject());
+      return;
+    }
+    Singleton<T>::SetInstance(this->engine(), self);
+    this->scene().DontDestroyOnLoad(this->gameObject());
+  }
+};
+
 }  // namespace Morvane

@@ -72,3 +72,24 @@ TEST_F(SingletonRule, EachEngineHasItsOwnInstance) {
 
 }  // namespace
 }  // namespace test
+
+namespace {
+
+class Persistent : public Morvane::DontDestroySingleton<Persistent> {};
+
+TEST(DontDestroySingleton, FirstOneSurvivesSceneLoadsAndALaterOneRemovesItself) {
+  engine::Engine e;
+  e.SetSceneLoader([](engine::Engine& eng, int) {
+    eng.scene().CreateGameObject("second").AddComponent<Persistent>();
+  }, 1);
+  auto& parent = e.scene().CreateGameObject("parent");
+  auto& first = e.scene().CreateGameObject("first", &parent.transform()).AddComponent<Persistent>();
+  EXPECT_EQ(Persistent::Instance(e), &first);
+  EXPECT_EQ(first.transform().parent(), nullptr);  // detached to survive on its own
+  e.LoadSceneNow(0);
+  EXPECT_EQ(Persistent::Instance(e), &first);
+  EXPECT_EQ(e.scene().Find("second"), nullptr);
+  EXPECT_NE(e.scene().Find("first"), nullptr);
+}
+
+}  // namespace

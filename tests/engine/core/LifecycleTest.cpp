@@ -186,3 +186,22 @@ TEST_F(LifecycleTest, QuitTellsEveryComponentOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, ObjectsKeptOnLoadSurviveASceneLoadAndOthersDoNot) {
+  e.SetSceneLoader([](engine::Engine& eng, int) { eng.scene().CreateGameObject("fresh"); }, 1);
+  auto& parent = e.scene().CreateGameObject("parent");
+  auto& kept = Make("kept", &parent.transform());
+  auto& gone = Make("gone");
+  engine::Handle<Recorder> hk(&kept), hg(&gone);
+  e.scene().DontDestroyOnLoad(kept.gameObject());
+  EXPECT_EQ(kept.transform().parent(), nullptr);  // made a root
+  e.LoadSceneNow(0);
+  EXPECT_TRUE(hk);
+  EXPECT_FALSE(hg);
+  EXPECT_NE(e.scene().Find("fresh"), nullptr);
+  EXPECT_EQ(e.scene().Find("parent"), nullptr);
+}
+
+}  // namespace
