@@ -17,6 +17,8 @@
 #include "engine/ui/RegisterTypes.h"
 #if PATROL_HAS_GAME
 #include "framework/RegisterTypes.h"
+#include "fsm/RegisterFsmTypes.h"
+#include "services/RegisterServicesTypes.h"
 #endif
 
 namespace patrol {
@@ -31,6 +33,8 @@ void RegisterAllTypes() {
   engine::input::RegisterTypes();
 #if PATROL_HAS_GAME
   Morvane::RegisterTypes();
+  RegisterFsmTypes();
+  RegisterServicesTypes();
 #endif
 }
 
