@@ -38,7 +38,8 @@ uniform vec3 uCamera;
 uniform vec3 uSky;
 out vec4 oColor;
 void main() {
-  vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+  // Closed meshes show only outward faces; their normals are right as they come.
+  vec3 n = normalize(vNormal);
   float sun = max(dot(n, -uSunDir), 0.0);
   float hemi = 0.5 + 0.5 * n.y;
   vec3 ambient = mix(vec3(0.42, 0.40, 0.38), vec3(0.62, 0.66, 0.72), hemi);
