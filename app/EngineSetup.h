@@ -7,9 +7,6 @@
 
 namespace patrol {
 
-// Every class content may name: the engine's facilities and the game's.
-void RegisterAllTypes();
-
 // An engine ready to load scene 0: content root, preferences under the data folder,
 // services (analytics file unless switched off), input source, screen size.
 std::unique_ptr<engine::Engine> CreateEngine(const Options& options, const std::filesystem::path& assets,

@@ -1,5 +1,9 @@
 #include "framework/records/GameConfig.h"
 
+#include "player/PlayerFactory.h"
+#include "player/items/BoneCharacterConfig.h"
+#include "player/items/ItemFactory.h"
+
 namespace Morvane {
 
 // Content sets these by name. The factory and bone references join this list here once their
@@ -9,7 +13,8 @@ void GameConfig::VisitFields(engine::FieldVisitor& visitor) {
   ENGINE_FOR_EACH(ENGINE_VISIT_FIELD, visitor, _timeArrest, _safeZoneForEnemy, _countPointsBetweenCorners,
                   _countPointsInRegion, _editSkinPlayerLevel, _pricePerEnemy, _timeLoadingWeapon,
                   _updateCrimeRateWorkingDay, _experienceForEnemy, _firstExperienceTarget, _experiencePercent,
-                  _firstTargetDay, _addCountToTargetDay, _experienceReward, _moneyReward)
+                  _firstTargetDay, _addCountToTargetDay, _experienceReward, _moneyReward, _playerFactory,
+                  _itemFactory, _boneCharacter)
 }
 
 }  // namespace Morvane

@@ -3,11 +3,10 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/camera/Camera.h"
-#include "engine/camera/RegisterTypes.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/log/LogCapture.h"
-#include "framework/RegisterTypes.h"
+#include "framework/AllTypes.h"
 #include "framework/bootstrap/Bootstrap.h"
 #include "engine/prefs/PreferencesModule.h"
 #include "framework/ui/UIManager.h"
@@ -23,8 +22,7 @@ using Morvane::GameStateID;
 class GameSceneContent : public ::testing::Test {
  protected:
   GameSceneContent() {
-    Morvane::RegisterTypes();
-    engine::camera::RegisterTypes();
+    Morvane::RegisterAllTypes();
     engine.Module<engine::PreferencesModule>().Open(":memory:");
     engine.Module<engine::Screen>().SetSize(1920, 1080);
     resources.SetRoot(PATROL_SOURCE_DIR "/assets");

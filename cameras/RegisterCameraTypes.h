@@ -1,0 +1,5 @@
+#pragma once
+
+// Names the camera-role classes for content: components "CameraSwitcherComponent" and
+// "CameraVisibleObjectComponent", systems "CameraSwitcherSystem" and "CameraControllerSystem".
+void RegisterCameraTypes();

@@ -1,0 +1,33 @@
+#include "framework/AllTypes.h"
+
+#include "cameras/RegisterCameraTypes.h"
+#include "engine/anim/RegisterTypes.h"
+#include "engine/camera/RegisterTypes.h"
+#include "engine/fx/RegisterTypes.h"
+#include "engine/input/RegisterTypes.h"
+#include "engine/nav/RegisterTypes.h"
+#include "engine/physics/RegisterTypes.h"
+#include "engine/ui/RegisterTypes.h"
+#include "framework/RegisterTypes.h"
+#include "fsm/RegisterFsmTypes.h"
+#include "player/RegisterPlayerTypes.h"
+#include "services/RegisterServicesTypes.h"
+
+namespace Morvane {
+
+void RegisterAllTypes() {
+  engine::physics::RegisterTypes();
+  engine::camera::RegisterTypes();
+  engine::anim::RegisterTypes();
+  engine::fx::RegisterTypes();
+  engine::nav::RegisterTypes();
+  engine::ui::RegisterTypes();
+  engine::input::RegisterTypes();
+  RegisterTypes();
+  RegisterFsmTypes();
+  RegisterServicesTypes();
+  RegisterPlayerTypes();
+  RegisterCameraTypes();
+}
+
+}  // namespace Morvane

@@ -1,0 +1,22 @@
+#include "player/PlayerFactory.h"
+
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "player/PlayerFSM.h"
+
+PlayerFSM& PlayerFactory::Get() const {
+  if (!_config.Player) throw std::logic_error("player factory " + path() + " has no officer template (_config.Player)");
+  PlayerFSM& officer = CreateInstance<PlayerFSM>(*_config.Player, SPAWN_POSITION);
+  officer.transform().SetLocalScale(glm::vec3(_config.Scale));
+  auto* agent = officer.GetComponent<engine::NavMeshAgent>();
+  if (!agent) {
+    officer.engine().DestroyImmediate(officer.gameObject());
+    throw std::logic_error("officer template " + _config.Player->path() + " has no NavMeshAgent on its root");
+  }
+  agent->speed = _config.SpeedMove;
+  // The carrying capacity (_config.MaxItemInStack) is handed to his prisoner stack here once
+  // the stack component exists.
+  return officer;
+}

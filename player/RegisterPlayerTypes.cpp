@@ -1,0 +1,28 @@
+#include "player/RegisterPlayerTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "framework/states/SystemHooks.h"
+#include "player/IdlePlayerState.h"
+#include "player/MovePlayerState.h"
+#include "player/PlayerDataComponent.h"
+#include "player/PlayerFSM.h"
+#include "player/PlayerFactory.h"
+#include "player/PlayerUIComponent.h"
+#include "player/SpawnPlayerSystem.h"
+#include "player/items/BoneCharacterConfig.h"
+#include "player/items/GeneralItemFactory.h"
+#include "player/items/ItemBaseComponent.h"
+
+void RegisterPlayerTypes() {
+  using engine::TypeRegistry;
+  TypeRegistry::RegisterComponent<PlayerFSM>("PlayerFSM");
+  TypeRegistry::RegisterComponent<PlayerDataComponent>("PlayerDataComponent");
+  TypeRegistry::RegisterComponent<PlayerUIComponent>("PlayerUIComponent");
+  TypeRegistry::RegisterComponent<ItemBaseComponent>("ItemBaseComponent");
+  TypeRegistry::RegisterAsset<PlayerFactory>("PlayerFactory");
+  TypeRegistry::RegisterAsset<IdlePlayerState>("IdlePlayerState");
+  TypeRegistry::RegisterAsset<MovePlayerState>("MovePlayerState");
+  TypeRegistry::RegisterAsset<GeneralItemFactory>("GeneralItemFactory");
+  TypeRegistry::RegisterAsset<BoneCharacterConfig>("BoneCharacterConfig");
+  Morvane::RegisterSystem<SpawnPlayerSystem>("SpawnPlayerSystem");
+}

@@ -1,0 +1,37 @@
+#include <stdexcept>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "OfficerWorld.h"
+
+namespace playertest {
+namespace {
+
+class PlayerFactoryErrors : public ::testing::Test {
+ protected:
+  PlayerFactoryErrors() {
+    RegisterContentTypes();
+    resources.SetRoot(PATROL_SOURCE_DIR "/tests/player/fixtures");
+  }
+  std::string Failure(const char* factory) {
+    try {
+      resources.Load<PlayerFactory>(factory).Get();
+    } catch (const std::logic_error& e) {
+      return e.what();
+    }
+    return "no error";
+  }
+
+  engine::Engine engine;
+  engine::Resources& resources = engine.Module<engine::Resources>();
+};
+
+TEST_F(PlayerFactoryErrors, ATemplateThatCannotWalkIsRefusedAndLeavesNothingBehind) {
+  EXPECT_THAT(Failure("Configs/Agentless Factory"), ::testing::HasSubstr("has no NavMeshAgent on its root"));
+  EXPECT_EQ(engine.scene().Find("Agentless Officer"), nullptr);
+  EXPECT_THAT(Failure("Configs/Empty Factory"), ::testing::HasSubstr("has no officer template"));
+}
+
+}  // namespace
+}  // namespace playertest
