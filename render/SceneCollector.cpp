@@ -8,6 +8,8 @@
 #include "engine/camera/Renderer.h"
 #include "engine/camera/Renderers.h"
 #include "engine/core/GameObject.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/ParticleSystems.h"
 
 namespace render {
 namespace {
@@ -47,6 +49,22 @@ bool CollectWorld(engine::Engine& engine, float aspect, WorldDrawList& out) {
   (void)aspect;  // the camera takes its aspect from the Screen module the window keeps current
   out.cameraPosition = cam->transform().position();
   out.sky = glm::vec3(cam->backgroundColor);
+
+  // Particles as small low-poly spheres: bursts read as puffs and sparks at phone size.
+  if (auto* fx = engine.FindModule<engine::ParticleSystems>()) {
+    for (const engine::ParticleSystem* ps : fx->all()) {
+      for (const engine::Particle& p : ps->Particles()) {
+        if (p.size <= 0.0f || p.color.a <= 0.01f) continue;
+        const glm::mat4 m = glm::scale(glm::translate(glm::mat4(1.0f), p.position), glm::vec3(p.size));
+        if (p.color.a < 0.999f) {
+          out.translucent.push_back({m, p.color});
+          out.translucentKind.push_back(Primitive::Sphere);
+        } else {
+          out.byPrimitive[static_cast<std::size_t>(Primitive::Sphere)].push_back({m, p.color});
+        }
+      }
+    }
+  }
 
   auto* renderers = engine.FindModule<engine::Renderers>();
   if (!renderers) return true;

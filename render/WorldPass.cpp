@@ -119,12 +119,12 @@ void WorldPass::Draw(const WorldDrawList& list) {
   meshes_.Draw(Primitive::Disc, list.shadows);
   glDisable(GL_POLYGON_OFFSET_FILL);
 
+  // Translucent things (rings, puffs) batched per shape; at this size their order barely shows.
   lit_->Use();
-  std::vector<Instance> one(1);
-  for (std::size_t i = 0; i < list.translucent.size(); ++i) {
-    one[0] = list.translucent[i];
-    meshes_.Draw(list.translucentKind[i], one);
-  }
+  std::array<std::vector<Instance>, static_cast<std::size_t>(Primitive::Count)> batches;
+  for (std::size_t i = 0; i < list.translucent.size(); ++i)
+    batches[static_cast<std::size_t>(list.translucentKind[i])].push_back(list.translucent[i]);
+  for (std::size_t p = 0; p < batches.size(); ++p) meshes_.Draw(static_cast<Primitive>(p), batches[p]);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }
