@@ -134,11 +134,11 @@ void DrawSlider(ImDrawList* dl, const engine::UIDrawItem& item, const Box& b) {
   if (s.showHandle) dl->AddCircleFilled(ImVec2(b.min.x + b.w * v, (b.min.y + b.max.y) * 0.5f), b.h * 0.8f, tint(s.handleColor));
 }
 
-ImFont* LoadFont(const char* file) {
+ImFont* LoadFont(const char* file, float size = kFontBase) {
   ImGuiIO& io = ImGui::GetIO();
   const std::filesystem::path p = std::filesystem::path(PATROL_FONT_DIR) / file;
   std::error_code ec;
-  if (std::filesystem::exists(p, ec)) return io.Fonts->AddFontFromFileTTF(p.c_str(), kFontBase);
+  if (std::filesystem::exists(p, ec)) return io.Fonts->AddFontFromFileTTF(p.c_str(), size);
   return nullptr;
 }
 
@@ -151,8 +151,10 @@ HudPass::HudPass() {
   io.IniFilename = nullptr;  // no imgui.ini next to the player's files
   regular_ = LoadFont("DejaVuSans.ttf");
   bold_ = LoadFont("DejaVuSans-Bold.ttf");
+  small_ = LoadFont("DejaVuSans.ttf", 20.0f);
   if (!regular_) regular_ = io.Fonts->AddFontDefault();  // the font package is optional
   if (!bold_) bold_ = regular_;
+  if (!small_) small_ = regular_;
   ImGui::StyleColorsDark();
   ImGui_ImplOpenGL3_Init("#version 330");
 }
@@ -218,7 +220,7 @@ void HudPass::Draw(engine::Engine& engine, int width, int height, bool paused, b
     fg->AddText(bold_, size, ImVec2((io.DisplaySize.x - ext.x) * 0.5f, (io.DisplaySize.y - ext.y) * 0.5f),
                 IM_COL32(255, 255, 255, 255), text);
   }
-  if (inspector) DrawInspector(engine, regular_);
+  if (inspector) DrawInspector(engine, small_);
 
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

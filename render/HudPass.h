@@ -24,6 +24,7 @@ class HudPass {
  private:
   ImFont* regular_ = nullptr;
   ImFont* bold_ = nullptr;
+  ImFont* small_ = nullptr;  // the inspector: desktop-sized text
   float pointerX_ = 0, pointerY_ = 0;
   bool pointerDown_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+
 #include "framework/tools/DatasDrawer.h"
 #include "framework/tools/GameDataDrawer.h"
 #include "framework/tools/PlayerDataDrawer.h"
@@ -10,13 +12,18 @@ namespace render {
 namespace {
 
 void DrawRows(const std::vector<Morvane::Tools::FieldRow>& rows) {
-  const float valueColumn = ImGui::GetWindowWidth() * 0.55f;
+  constexpr float kIndent = 14.0f;
+  // Values line up one gap right of the longest name, from the very first frame.
+  float nameWidth = 0.0f;
+  for (const auto& row : rows)
+    nameWidth = std::max(nameWidth, ImGui::CalcTextSize(row.name.c_str()).x + kIndent * static_cast<float>(row.depth));
+  const float valueX = ImGui::GetCursorPosX() + nameWidth + 18.0f;
   for (const auto& row : rows) {
-    ImGui::Indent(static_cast<float>(row.depth) * 12.0f + 1.0f);
+    const float indent = kIndent * static_cast<float>(row.depth);
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + indent);
     ImGui::TextUnformatted(row.name.c_str());
-    ImGui::SameLine(valueColumn);
+    ImGui::SameLine(valueX);
     ImGui::TextUnformatted(row.value.c_str());
-    ImGui::Unindent(static_cast<float>(row.depth) * 12.0f + 1.0f);
   }
 }
 
@@ -29,7 +36,6 @@ void DrawInspector(engine::Engine& engine, ImFont* font) {
   ImGui::SetNextWindowBgAlpha(0.88f);
   if (font) ImGui::PushFont(font);
   if (ImGui::Begin("Records (F1)")) {
-    ImGui::SetWindowFontScale(0.42f);
     const auto* drawer = engine.scene().FindObjectOfType<Morvane::Tools::DatasDrawer>(true);
     const Morvane::Tools::PlayerDataDrawer* player = drawer ? drawer->PlayerView() : nullptr;
     const Morvane::Tools::GameDataDrawer* game = drawer ? drawer->GameView() : nullptr;

@@ -1,6 +1,8 @@
 #include "framework/records/GameData.h"
 
+#include "cameras/CameraSwitcherComponent.h"
 #include "engine/camera/VirtualCamera.h"
+#include "player/PlayerDataComponent.h"
 
 namespace Morvane {
 
@@ -10,7 +12,7 @@ namespace Morvane {
 void GameData::VisitFields(engine::FieldVisitor& visitor) {
   RecordObject::VisitFields(visitor);
   ENGINE_FOR_EACH(ENGINE_VISIT_FIELD, visitor, TargetExperience, CurrentCountCoughtCriminals, IsVibrate,
-                  CameraPlayer, RegionAIPoints)
+                  PlayerData, CameraPlayer, RegionAIPoints, Cameras)
 }
 
 }  // namespace Morvane

@@ -1,5 +1,7 @@
 #include "framework/tools/FieldRowsVisitor.h"
 
+#include "engine/core/GameObject.h"
+
 #include <fmt/format.h>
 
 #include "engine/core/Object.h"
@@ -57,7 +59,10 @@ void FieldRowsVisitor::Enum(std::string_view name, const engine::EnumInfo& info,
 
 void FieldRowsVisitor::Reference(std::string_view name, engine::RefSlot& slot) {
   const engine::Object* o = slot.Get();
-  Emit(name, o ? "'" + o->GetName() + "'" : std::string("none"));
+  // Components carry no name of their own: show the object they sit on.
+  std::string label = o ? o->GetName() : std::string();
+  if (const auto* c = dynamic_cast<const engine::Component*>(o); c && label.empty()) label = c->gameObject().GetName();
+  Emit(name, o ? "'" + label + "'" : std::string("none"));
 }
 
 void FieldRowsVisitor::List(std::string_view name, engine::ListSlot& slot) {

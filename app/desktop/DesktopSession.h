@@ -1,0 +1,47 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "app/Options.h"
+#include "app/desktop/Window.h"
+#include "engine/core/Engine.h"
+#include "render/GameRenderer.h"
+
+namespace engine {
+class ManualInput;
+}
+
+namespace patrol {
+
+// The game in a window, one frame at a time: routes the window's input (UI first, then the
+// floating joystick, keys and pad), pauses on focus loss, steps the engine and draws.
+class DesktopSession {
+ public:
+  DesktopSession(const Options& options, engine::Engine& engine, Window& window,
+                 std::filesystem::path dataDir);
+
+  // One frame with this input and frame time; false once the player closed the window or
+  // the game quit.
+  bool Step(const WindowInput& in, float dt);
+
+  bool Paused() const { return paused_; }
+  bool InspectorShown() const { return inspector_; }
+  glm::ivec2 Size() const { return size_; }
+  render::Image Capture() const { return renderer_.Capture(size_.x, size_.y); }
+
+ private:
+  void RouteInput(const WindowInput& in);
+
+  const Options& options_;
+  engine::Engine& engine_;
+  Window& window_;
+  std::filesystem::path dataDir_;
+  render::GameRenderer renderer_;
+  engine::ManualInput* manual_ = nullptr;
+  glm::ivec2 size_{0};
+  bool paused_ = false;
+  bool inspector_ = false;
+  float savedScale_ = 1.0f;
+};
+
+}  // namespace patrol

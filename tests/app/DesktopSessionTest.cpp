@@ -1,0 +1,133 @@
+// The desktop client frame by frame, with synthetic window input on the offscreen driver.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "app/EngineSetup.h"
+#include "app/desktop/DesktopSession.h"
+#include "app/desktop/Window.h"
+#include "engine/input/InputModule.h"
+#include "framework/bootstrap/Bootstrap.h"
+#include "framework/records/GameData.h"
+#include "player/PlayerDataComponent.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+double MeanLuminance(const render::Image& img) {
+  double sum = 0;
+  for (std::size_t i = 0; i + 3 < img.rgba.size(); i += 4)
+    sum += 0.299 * img.rgba[i] + 0.587 * img.rgba[i + 1] + 0.114 * img.rgba[i + 2];
+  return sum / (static_cast<double>(img.rgba.size()) / 4.0);
+}
+
+class DesktopSessionTest : public ::testing::Test {
+ protected:
+  DesktopSessionTest() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    dir = std::filesystem::temp_directory_path() / ("patrol-session-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    options.assetsDir = std::filesystem::path(PATROL_SOURCE_DIR) / "assets";
+    engine = patrol::CreateEngine(options, *options.assetsDir, dir);
+    window = std::make_unique<patrol::Window>(540, 960, false);
+    session = std::make_unique<patrol::DesktopSession>(options, *engine, *window, dir);
+    engine->LoadSceneNow(0);
+    Run(30, {});
+  }
+  ~DesktopSessionTest() override {
+    session.reset();
+    window.reset();
+    engine.reset();
+    std::filesystem::remove_all(dir);
+  }
+  void Run(int frames, const patrol::WindowInput& in) {
+    for (int i = 0; i < frames; ++i) ASSERT_TRUE(session->Step(in, kDt));
+  }
+  glm::vec3 Officer() const {
+    Morvane::Bootstrap* boot = Morvane::Bootstrap::Instance(*engine);
+    if (!boot) throw std::logic_error("the game scene has no bootstrap");
+    const Morvane::GameData* game = boot->GameData();
+    const PlayerDataComponent* hub = game ? game->PlayerData.Get() : nullptr;
+    if (!hub) throw std::logic_error("no officer was spawned");
+    return hub->transform().position();
+  }
+  const engine::Joystick& Stick() const { return engine->Module<engine::InputModule>().joystick(); }
+
+  std::filesystem::path dir;
+  patrol::Options options;
+  std::unique_ptr<engine::Engine> engine;
+  std::unique_ptr<patrol::Window> window;
+  std::unique_ptr<patrol::DesktopSession> session;
+};
+
+TEST_F(DesktopSessionTest, LosingFocusStopsGameTimeAndShowsThePauseUntilFocusReturns) {
+  const double before = engine->time().time;
+  const double brightPlay = MeanLuminance(session->Capture());
+  patrol::WindowInput lost;
+  lost.focusLost = true;
+  Run(1, lost);
+  Run(30, {});
+  EXPECT_TRUE(session->Paused());
+  EXPECT_EQ(engine->time().timeScale, 0.0f);
+  EXPECT_NEAR(engine->time().time, before, 1e-9);
+  EXPECT_LT(MeanLuminance(session->Capture()), brightPlay * 0.8);  // the dimmed "Paused" overlay
+  patrol::WindowInput back;
+  back.focusGained = true;
+  Run(1, back);
+  Run(10, {});
+  EXPECT_FALSE(session->Paused());
+  EXPECT_EQ(engine->time().timeScale, 1.0f);
+  EXPECT_GT(engine->time().time, before + 0.1);
+}
+
+TEST_F(DesktopSessionTest, KeysSteerTheOfficerThroughTheOneJoystick) {
+  const glm::vec3 start = Officer();
+  patrol::WindowInput east;
+  east.keys = {1.0f, 0.0f};
+  Run(60, east);
+  EXPECT_NEAR(Stick().Direction().x, 1.0f, 1e-6f);
+  EXPECT_GT(Officer().x, start.x + 2.0f);
+  Run(5, {});
+  EXPECT_EQ(Stick().Direction(), glm::vec2(0.0f));
+}
+
+TEST_F(DesktopSessionTest, ADragInTheLowerScreenIsAFloatingJoystick) {
+  patrol::WindowInput press;
+  press.pointerDown = press.pointerHeld = true;
+  press.pointer = {270.0f, 800.0f};  // window pixels, y down: the lower screen
+  Run(1, press);
+  patrol::WindowInput drag;
+  drag.pointerHeld = true;
+  drag.pointer = {270.0f, 700.0f};  // upward on screen = north
+  Run(10, drag);
+  EXPECT_TRUE(Stick().IsPressed());
+  EXPECT_GT(Stick().Direction().y, 0.9f);
+  EXPECT_TRUE(engine->Module<engine::InputModule>().joystick().Visual().shown);
+  patrol::WindowInput release;
+  release.pointerUp = true;
+  release.pointer = drag.pointer;
+  Run(2, release);
+  EXPECT_FALSE(Stick().IsPressed());
+}
+
+TEST_F(DesktopSessionTest, TheInspectorDrawsTheLiveRecordsOverTheGame) {
+  const render::Image plain = session->Capture();
+  patrol::WindowInput f1;
+  f1.toggleInspector = true;
+  Run(1, f1);
+  EXPECT_TRUE(session->InspectorShown());
+  const render::Image shown = session->Capture();
+  // The records window opens in the top-left corner over the bright plaza.
+  auto corner = [](const render::Image& img) {
+    double sum = 0;
+    for (int y = 40; y < 200; ++y)
+      for (int x = 40; x < 300; ++x) sum += img.rgba[(static_cast<std::size_t>(y) * 540 + static_cast<std::size_t>(x)) * 4];
+    return sum;
+  };
+  EXPECT_LT(corner(shown), corner(plain) * 0.7);
+}
+
+}  // namespace
