@@ -7,15 +7,19 @@
 namespace render {
 namespace {
 
-const char* kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aModel0;
-layout(location = 3) in vec4 aModel1;
-layout(location = 4) in vec4 aModel2;
-layout(location = 5) in vec4 aModel3;
-layout(location = 6) in vec4 aColor;
-uniform mat4 uViewProj;
+// Vertex inputs shared by both programs: the mesh, then the per-instance model matrix and colour.
+#define PATROL_INSTANCE_INPUTS \
+  "#version 330 core\n" \
+  "layout(location = 0) in vec3 aPos;\n" \
+  "layout(location = 1) in vec3 aNormal;\n" \
+  "layout(location = 2) in vec4 aModel0;\n" \
+  "layout(location = 3) in vec4 aModel1;\n" \
+  "layout(location = 4) in vec4 aModel2;\n" \
+  "layout(location = 5) in vec4 aModel3;\n" \
+  "layout(location = 6) in vec4 aColor;\n" \
+  "uniform mat4 uViewProj;\n"
+
+const char* kLitVertex = PATROL_INSTANCE_INPUTS R"(
 out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
@@ -51,14 +55,7 @@ void main() {
 )";
 
 // Shadow discs: darkest in the middle, fading to nothing at the rim.
-const char* kShadowVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 2) in vec4 aModel0;
-layout(location = 3) in vec4 aModel1;
-layout(location = 4) in vec4 aModel2;
-layout(location = 5) in vec4 aModel3;
-layout(location = 6) in vec4 aColor;
-uniform mat4 uViewProj;
+const char* kShadowVertex = PATROL_INSTANCE_INPUTS R"(
 out vec2 vLocal;
 out vec4 vColor;
 void main() {
