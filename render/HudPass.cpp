@@ -13,7 +13,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UIText.h"
-#include "render/Inspector.h"
+#include "render/RecordsOverlay.h"
 
 namespace render {
 namespace {
@@ -220,7 +220,7 @@ void HudPass::Draw(engine::Engine& engine, int width, int height, bool paused, b
     fg->AddText(bold_, size, ImVec2((io.DisplaySize.x - ext.x) * 0.5f, (io.DisplaySize.y - ext.y) * 0.5f),
                 IM_COL32(255, 255, 255, 255), text);
   }
-  if (inspector) DrawInspector(engine, small_);
+  if (inspector) DrawRecordsOverlay(engine, small_);
 
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

@@ -1,4 +1,4 @@
-#include "render/Inspector.h"
+#include "render/RecordsOverlay.h"
 
 #include <imgui.h>
 
@@ -29,7 +29,7 @@ void DrawRows(const std::vector<Morvane::Tools::FieldRow>& rows) {
 
 }  // namespace
 
-void DrawInspector(engine::Engine& engine, ImFont* font) {
+void DrawRecordsOverlay(engine::Engine& engine, ImFont* font) {
   ImGuiIO& io = ImGui::GetIO();
   ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowSize(ImVec2(io.DisplaySize.x * 0.85f, io.DisplaySize.y * 0.6f), ImGuiCond_FirstUseEver);
