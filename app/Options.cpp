@@ -11,9 +11,8 @@ namespace patrol {
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   CLI::App cli{"Patrol - catch criminals, deliver them to the prison, end the working day."};
   cli.set_version_flag("--version", std::string("patrol ") + kVersion);
-  cli.add_flag("--headless", o.headless, "Run without a window: fixed time step and the autopilot");
+  cli.add_flag("--headless", o.headless, "Run without a window, at a fixed time step");
   cli.add_option("--frames", o.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
-  cli.add_option("--days", o.days, "Headless: working days the autopilot plays")->check(CLI::PositiveNumber);
   cli.add_option("--seed", o.seed, "Seed of the game's random source");
   cli.add_option("--data-dir", o.dataDir, "Folder for saves, settings and analytics");
   cli.add_option("--assets", o.assetsDir, "Folder with the game content")->check(CLI::ExistingDirectory);

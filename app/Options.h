@@ -8,8 +8,7 @@ namespace patrol {
 // Everything the command line can ask of the game.
 struct Options {
   bool headless = false;
-  int frames = -1;          // -1: until the days are played (headless) or the window closes
-  int days = 3;             // headless: working days the autopilot plays
+  int frames = -1;          // -1: 600 frames headless; until the window closes otherwise
   std::uint64_t seed = 1;
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> assetsDir;
