@@ -23,6 +23,14 @@ std::vector<LogLine> Capture::Lines() const {
   return lines_;
 }
 
+std::vector<LogLine> Capture::Lines(Level atLeast) const {
+  std::lock_guard lock(mutex_);
+  std::vector<LogLine> out;
+  for (const LogLine& line : lines_)
+    if (line.level >= atLeast) out.push_back(line);
+  return out;
+}
+
 bool Capture::Contains(Level level, std::string_view text) const {
   std::lock_guard lock(mutex_);
   return std::any_of(lines_.begin(), lines_.end(),

@@ -30,6 +30,8 @@ class Capture {
   Capture& operator=(const Capture&) = delete;
 
   std::vector<LogLine> Lines() const;
+  // Only the lines at `atLeast` or above, so a test is the same in debug and release builds.
+  std::vector<LogLine> Lines(Level atLeast) const;
   // Exact match of the message text at that level.
   bool Contains(Level level, std::string_view text) const;
   void Clear();

@@ -55,7 +55,7 @@ TEST_F(PlayerDataInstall, UnreadableSaveSurvivesUnderAnotherKeyAfterTheFreshReco
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(prefs().GetString(aside[0]), "garbage that is no record");
   EXPECT_EQ(Morvane::SaveExtension::Load<Morvane::PlayerData>(prefs(), "saveKey", nullptr)->Money, 3);
-  EXPECT_EQ(capture.Lines().size(), 1u);
+  EXPECT_EQ(capture.Lines(engine::log::Level::Info).size(), 1u);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST_F(SingletonRule, SecondBootstrapLoadedWithTheFirstIsRemovedWithOneErrorLine
   EXPECT_EQ(&bootstrap(), first);
   EXPECT_FALSE(second);
   EXPECT_THAT(
-      capture.Lines(),
+      capture.Lines(Level::Info),
       ::testing::ElementsAre(LogLine{
           Level::Error,
           "Found duplicate Singleton in scene hierarchy. Type of: Bootstrap and GO name: Bootstrap 2!"}));
