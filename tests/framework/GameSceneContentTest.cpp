@@ -6,6 +6,7 @@
 #include "engine/camera/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/log/LogCapture.h"
+#include "engine/assets/ValidateContent.h"
 #include "framework/AllTypes.h"
 #include "framework/bootstrap/Bootstrap.h"
 #include "engine/prefs/PreferencesModule.h"
@@ -48,6 +49,11 @@ class GameSceneContent : public ::testing::Test {
 TEST_F(GameSceneContent, IsBuildIndexZeroAndValidates) {
   EXPECT_THAT(resources.SceneList(), ::testing::ElementsAre("Scenes/Game"));
   EXPECT_NO_THROW(resources.CheckSceneFile("Scenes/Game"));
+}
+
+// Every shipped file, as `patrol --validate` checks it: assets, prefabs and scenes alike.
+TEST_F(GameSceneContent, EveryShippedContentFileLoads) {
+  EXPECT_THAT(engine::ValidateContent(PATROL_SOURCE_DIR "/assets"), ::testing::IsEmpty());
 }
 
 TEST_F(GameSceneContent, StartsInTheGameStateWithTheTunedConfigAndItsScreens) {
