@@ -41,15 +41,23 @@ class Event {
   }
 
   void Raise(Args... args) {
-    ++raising_;
+    // The guard keeps the bookkeeping right when a handler throws.
+    struct Raising {
+      Event& e;
+      explicit Raising(Event& ev) : e(ev) { ++e.raising_; }
+      ~Raising() {
+        --e.raising_;
+        e.Compact();
+      }
+      Raising(const Raising&) = delete;
+      Raising& operator=(const Raising&) = delete;
+    } guard(*this);
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
       if (!entries_[i].live) continue;
       Handler h = entries_[i].handler;  // the handler may unsubscribe itself
       h(args...);
     }
-    --raising_;
-    Compact();
   }
   void operator()(Args... args) { Raise(args...); }
 
