@@ -26,7 +26,11 @@ std::filesystem::path ScreenshotName(const std::filesystem::path& dir) {
 
 DesktopSession::DesktopSession(const Options& options, engine::Engine& engine, Window& window,
                                std::filesystem::path dataDir)
-    : options_(options), engine_(engine), window_(window), dataDir_(std::move(dataDir)) {
+    : options_(options),
+      engine_(engine),
+      window_(window),
+      dataDir_(std::move(dataDir)),
+      draw_(engine.AddModule(std::make_unique<render::DrawModule>(engine))) {
   auto& services = engine.Module<engine::Services>();
   services.SetHaptics(std::make_unique<RumbleHaptics>(window));
   services.SetUrlOpener(std::make_unique<engine::SystemUrlOpener>());
@@ -35,6 +39,9 @@ DesktopSession::DesktopSession(const Options& options, engine::Engine& engine, W
   size_ = window.DrawableSize();
   engine.Module<engine::Screen>().SetSize(std::max(size_.x, 1), std::max(size_.y, 1));
 }
+
+// The renderer's GL objects must go while the window's context still exists.
+DesktopSession::~DesktopSession() { engine_.RemoveModule<render::DrawModule>(); }
 
 void DesktopSession::RouteInput(const WindowInput& in) {
   auto& input = engine_.Module<engine::InputModule>();
@@ -54,7 +61,7 @@ void DesktopSession::RouteInput(const WindowInput& in) {
       input.floating().Release(0);
     }
   }
-  renderer_.SetPointer(in.pointer.x, in.pointer.y, in.pointerHeld);
+  draw_.renderer().SetPointer(in.pointer.x, in.pointer.y, in.pointerHeld);
   if (manual_) {
     const bool dragging = input.floating().IsPressed();
     const glm::vec2 dir = dragging ? input.floating().Value() : engine::Joystick::Clamp(in.keys + in.pad);
@@ -83,9 +90,9 @@ bool DesktopSession::Step(const WindowInput& in, float dt) {
     engine_.time().timeScale = savedScale_;
   }
   RouteInput(in);
+  draw_.SetTarget(size_.x, size_.y, {paused_, inspector_, dt});
   engine_.Frame(dt);
   if (engine_.QuitRequested()) return false;
-  renderer_.Draw(engine_, size_.x, size_.y, {paused_, inspector_, dt});
   if (in.screenshot) {
     const auto file = ScreenshotName(dataDir_);
     render::WritePng(Capture(), file);

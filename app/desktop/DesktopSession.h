@@ -5,7 +5,7 @@
 #include "app/Options.h"
 #include "app/desktop/Window.h"
 #include "engine/core/Engine.h"
-#include "render/GameRenderer.h"
+#include "render/DrawModule.h"
 
 namespace engine {
 class ManualInput;
@@ -19,6 +19,9 @@ class DesktopSession {
  public:
   DesktopSession(const Options& options, engine::Engine& engine, Window& window,
                  std::filesystem::path dataDir);
+  ~DesktopSession();
+  DesktopSession(const DesktopSession&) = delete;
+  DesktopSession& operator=(const DesktopSession&) = delete;
 
   // One frame with this input and frame time; false once the player closed the window or
   // the game quit.
@@ -27,7 +30,7 @@ class DesktopSession {
   bool Paused() const { return paused_; }
   bool InspectorShown() const { return inspector_; }
   glm::ivec2 Size() const { return size_; }
-  render::Image Capture() const { return renderer_.Capture(size_.x, size_.y); }
+  render::Image Capture() const { return draw_.renderer().Capture(size_.x, size_.y); }
 
  private:
   void RouteInput(const WindowInput& in);
@@ -36,7 +39,7 @@ class DesktopSession {
   engine::Engine& engine_;
   Window& window_;
   std::filesystem::path dataDir_;
-  render::GameRenderer renderer_;
+  render::DrawModule& draw_;  // owned by the engine, removed with this session
   engine::ManualInput* manual_ = nullptr;
   glm::ivec2 size_{0};
   bool paused_ = false;

@@ -51,6 +51,12 @@ class Engine {
     modules_.push_back({std::type_index(typeid(M)), std::move(m)});
     return ref;
   }
+  // For a facility that must go before the engine does (a renderer whose GL context is
+  // closing). Never from inside a frame.
+  template <class M>
+  void RemoveModule() {
+    std::erase_if(modules_, [](const ModuleEntry& e) { return e.type == std::type_index(typeid(M)); });
+  }
 
   // Destruction of any engine object: scene objects and run-time asset clones.
   void Destroy(Object& o);
