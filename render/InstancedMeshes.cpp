@@ -3,6 +3,21 @@
 #include <epoxy/gl.h>
 
 namespace render {
+namespace {
+
+// A static buffer of vec3s bound to vertex attribute `location` of the bound array.
+GLuint UploadVec3s(GLuint location, const std::vector<glm::vec3>& values) {
+  GLuint buffer = 0;
+  glGenBuffers(1, &buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(values.size() * sizeof(glm::vec3)), values.data(),
+               GL_STATIC_DRAW);
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+  return buffer;
+}
+
+}  // namespace
 
 InstancedMeshes::InstancedMeshes() {
   for (std::size_t i = 0; i < meshes_.size(); ++i) {
@@ -10,18 +25,8 @@ InstancedMeshes::InstancedMeshes() {
     Gpu& g = meshes_[i];
     glGenVertexArrays(1, &g.vao);
     glBindVertexArray(g.vao);
-    glGenBuffers(1, &g.vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.positions.size() * sizeof(glm::vec3)),
-                 data.positions.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
-    glGenBuffers(1, &g.nbo);
-    glBindBuffer(GL_ARRAY_BUFFER, g.nbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.normals.size() * sizeof(glm::vec3)),
-                 data.normals.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+    g.vbo = UploadVec3s(0, data.positions);
+    g.nbo = UploadVec3s(1, data.normals);
     glGenBuffers(1, &g.ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),

@@ -139,6 +139,20 @@ const ComponentNode& NodeParser::LookUpType(ComponentNode& node, const std::stri
   return node;
 }
 
+namespace {
+// The part a component entry and a component override share.
+void ReadEnabledAndFields(ComponentNode& node, const nlohmann::json& j, const std::string& where) {
+  if (const nlohmann::json* e = ContentJson::Member(j, "enabled"); e) {
+    if (!e->is_boolean()) throw ContentError(where + ": \"enabled\": expected true or false, got " + JsonValues::Describe(*e));
+    node.enabled = e->get<bool>();
+  }
+  if (const nlohmann::json* f = ContentJson::Member(j, "fields"); f) {
+    if (!f->is_object()) throw ContentError(where + ": \"fields\": expected an object, got " + JsonValues::Describe(*f));
+    node.fields = *f;
+  }
+}
+}  // namespace
+
 ComponentNode NodeParser::ParseComponent(const json& j, const std::string& label) {
   if (!j.is_object()) Fail(label, "a component must be an object, got " + JsonValues::Describe(j));
   const nlohmann::json* type = ContentJson::Member(j, "type");
@@ -148,14 +162,7 @@ ComponentNode NodeParser::ParseComponent(const json& j, const std::string& label
   const std::string where = Where(label) + ": component " + Quoted(node.type);
   ContentJson::CheckKeys(j, {"type", "enabled", "fields"}, where);
   LookUpType(node, label);
-  if (const nlohmann::json* e = ContentJson::Member(j, "enabled"); e) {
-    if (!e->is_boolean()) throw ContentError(where + ": \"enabled\": expected true or false, got " + JsonValues::Describe(*e));
-    node.enabled = e->get<bool>();
-  }
-  if (const nlohmann::json* f = ContentJson::Member(j, "fields"); f) {
-    if (!f->is_object()) throw ContentError(where + ": \"fields\": expected an object, got " + JsonValues::Describe(*f));
-    node.fields = *f;
-  }
+  ReadEnabledAndFields(node, j, where);
   return node;
 }
 
@@ -166,14 +173,7 @@ ComponentNode NodeParser::ParseComponentOverride(const std::string& type, const 
   if (!j.is_object()) throw ContentError(where + ": expected an object, got " + JsonValues::Describe(j));
   ContentJson::CheckKeys(j, {"enabled", "fields"}, where);
   LookUpType(node, label);
-  if (const nlohmann::json* e = ContentJson::Member(j, "enabled"); e) {
-    if (!e->is_boolean()) throw ContentError(where + ": \"enabled\": expected true or false, got " + JsonValues::Describe(*e));
-    node.enabled = e->get<bool>();
-  }
-  if (const nlohmann::json* f = ContentJson::Member(j, "fields"); f) {
-    if (!f->is_object()) throw ContentError(where + ": \"fields\": expected an object, got " + JsonValues::Describe(*f));
-    node.fields = *f;
-  }
+  ReadEnabledAndFields(node, j, where);
   return node;
 }
 
