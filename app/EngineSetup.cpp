@@ -20,7 +20,8 @@ std::unique_ptr<engine::Engine> CreateEngine(const Options& o, const std::filesy
   if (!o.noAnalytics) services.UseAnalyticsFile(dataDir / "analytics.jsonl");
   e->Module<engine::Screen>().SetSize(o.screenWidth, o.screenHeight);
   auto& input = e->Module<engine::InputModule>();
-  if (o.input) input.SetSource(std::make_unique<engine::TimelineInput>(engine::TimelineInput::Load(*o.input)));
+  if (o.input)
+    input.SetSource(std::make_unique<engine::TimelineInput>(engine::TimelineInput::Load(*o.input)));
   if (o.record) input.RecordTo(*o.record);
   auto& resources = e->Module<engine::Resources>();
   resources.SetRoot(assets);

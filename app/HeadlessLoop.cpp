@@ -14,7 +14,8 @@ int RunHeadless(const Options& options, engine::Engine& engine) {
   for (int i = 0; i < frames && !engine.QuitRequested(); ++i) engine.Frame(options.frameTime);
   const auto* stats = engine.scene().FindObjectOfType<Morvane::Tools::PlayStatsComponent>(true);
   const int total = stats ? stats->Total() : 0;
-  if (options.report) WriteRunReport(options, engine, frames, engine::DataDirectory(options.dataDir), *options.report);
+  if (options.report)
+    WriteRunReport(options, engine, frames, engine::DataDirectory(options.dataDir), *options.report);
   engine.Quit();
   std::printf("headless: %d frames, %.2f s of game time, frames played in total: %d\n", frames,
               engine.time().time, total);

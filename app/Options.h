@@ -8,15 +8,15 @@ namespace patrol {
 // Everything the command line can ask of the game.
 struct Options {
   bool headless = false;
-  int frames = -1;          // -1: 600 frames headless; until the window closes otherwise
+  int frames = -1;  // -1: 600 frames headless; until the window closes otherwise
   std::uint64_t seed = 1;
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> assetsDir;
-  std::optional<std::filesystem::path> input;    // joystick timeline
-  std::optional<std::filesystem::path> record;   // joystick recording
-  std::optional<std::filesystem::path> report;   // JSON report at the end
+  std::optional<std::filesystem::path> input;   // joystick timeline
+  std::optional<std::filesystem::path> record;  // joystick recording
+  std::optional<std::filesystem::path> report;  // JSON report at the end
   std::optional<std::filesystem::path> screenshot;
-  int screenWidth = 1080;   // headless screen (the window uses its own size)
+  int screenWidth = 1080;  // headless screen (the window uses its own size)
   int screenHeight = 1920;
   int windowWidth = 540;
   int windowHeight = 960;
@@ -24,7 +24,7 @@ struct Options {
   bool noAnalytics = false;
   bool verbose = false;
   bool validate = false;
-  bool hasWindow = false;   // probe: exit 0 when a window can be opened
+  bool hasWindow = false;  // probe: exit 0 when a window can be opened
   float frameTime = 1.0f / 60.0f;
 };
 

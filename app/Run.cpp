@@ -26,8 +26,9 @@ int Run(const Options& options, const std::filesystem::path& executable) {
   }
   const auto assets = FindAssets(options.assetsDir, executable);
   if (!assets) {
-    std::fprintf(stderr, "patrol: cannot find the game content (a folder with scenes.json); "
-                         "use --assets DIR or set PATROL_ASSETS\n");
+    std::fprintf(stderr,
+                 "patrol: cannot find the game content (a folder with scenes.json); "
+                 "use --assets DIR or set PATROL_ASSETS\n");
     return 1;
   }
   if (options.validate) {

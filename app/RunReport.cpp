@@ -25,7 +25,8 @@ void WriteRunReport(const Options& options, engine::Engine& engine, int frames,
   r["frames"] = frames;
   r["gameTime"] = engine.time().time;
   r["seed"] = options.seed;
-  r["analytics"] = options.noAnalytics ? nlohmann::json(nullptr) : nlohmann::json((dataDir / "analytics.jsonl").string());
+  r["analytics"] =
+      options.noAnalytics ? nlohmann::json(nullptr) : nlohmann::json((dataDir / "analytics.jsonl").string());
 
   nlohmann::json officer = nullptr;
   if (auto* boot = Morvane::Bootstrap::Instance(engine); boot && boot->GameData()) {
@@ -47,7 +48,8 @@ void WriteRunReport(const Options& options, engine::Engine& engine, int frames,
   if (engine::Camera* main = engine::Camera::Main(engine.scene())) {
     const auto* brain = main->GetComponent<engine::CameraBrain>();
     const engine::VirtualCamera* active = brain ? brain->ActiveVirtualCamera() : nullptr;
-    camera = active ? nlohmann::json(active->gameObject().GetName()) : nlohmann::json(main->gameObject().GetName());
+    camera = active ? nlohmann::json(active->gameObject().GetName())
+                    : nlohmann::json(main->gameObject().GetName());
   }
   r["activeCamera"] = camera;
 

@@ -97,10 +97,12 @@ void BM_PathQuery(benchmark::State& state) {
     const glm::vec3& b = points[(i * 7 + 3) % points.size()];
     const auto t0 = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(nav.CalculatePath(a, b, path));
-    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    micros.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
     ++i;
   }
-  std::nth_element(micros.begin(), micros.begin() + static_cast<std::ptrdiff_t>(micros.size() / 2), micros.end());
+  std::nth_element(micros.begin(), micros.begin() + static_cast<std::ptrdiff_t>(micros.size() / 2),
+                   micros.end());
   state.counters["median_us"] = micros[micros.size() / 2];
 }
 BENCHMARK(BM_PathQuery)->Unit(benchmark::kMicrosecond);
@@ -136,8 +138,12 @@ void CrowdFrame(benchmark::State& state, bool moving) {
   }
   state.counters["agents"] = count;
 }
-void BM_CrowdWalking(benchmark::State& state) { CrowdFrame(state, true); }
-void BM_CrowdStanding(benchmark::State& state) { CrowdFrame(state, false); }
+void BM_CrowdWalking(benchmark::State& state) {
+  CrowdFrame(state, true);
+}
+void BM_CrowdStanding(benchmark::State& state) {
+  CrowdFrame(state, false);
+}
 BENCHMARK(BM_CrowdWalking)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CrowdStanding)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 
@@ -157,13 +163,18 @@ void Reachability(benchmark::State& state, bool flood) {
     for (int i = 0; i < 50; ++i)
       for (int j = 0; j <= 50; ++j) {
         const glm::vec3 p(30.0f + 0.8f * static_cast<float>(i), 0, -20.0f + 0.8f * static_cast<float>(j));
-        reachable += flood ? reach.Contains(p) : nav.CalculatePath(origin, p, path) == engine::NavPathStatus::Complete;
+        reachable +=
+            flood ? reach.Contains(p) : nav.CalculatePath(origin, p, path) == engine::NavPathStatus::Complete;
       }
   }
   state.counters["reachable"] = reachable;
 }
-void BM_ReachabilityFlood(benchmark::State& state) { Reachability(state, true); }
-void BM_ReachabilityPaths(benchmark::State& state) { Reachability(state, false); }
+void BM_ReachabilityFlood(benchmark::State& state) {
+  Reachability(state, true);
+}
+void BM_ReachabilityPaths(benchmark::State& state) {
+  Reachability(state, false);
+}
 BENCHMARK(BM_ReachabilityFlood)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReachabilityPaths)->Unit(benchmark::kMillisecond);
 

@@ -28,7 +28,8 @@ void BM_TriggerStep(benchmark::State& state) {
   engine::Engine e(42);
   engine::PhysicsWorld& world = e.Module<engine::PhysicsWorld>();
   std::mt19937 rng(42);
-  std::uniform_real_distribution<float> pos(-kHalfArea, kHalfArea), size(2, 8), turn(-0.3f, 0.3f), yaw(0, 360);
+  std::uniform_real_distribution<float> pos(-kHalfArea, kHalfArea), size(2, 8), turn(-0.3f, 0.3f),
+      yaw(0, 360);
 
   for (int i = 0; i < kZones; ++i) {
     engine::GameObject& go = e.scene().CreateGameObject("Zone");
@@ -53,7 +54,8 @@ void BM_TriggerStep(benchmark::State& state) {
   auto wander = [&] {
     for (Wanderer& w : walkers) {
       w.heading += turn(rng);
-      glm::vec3 p = w.transform->localPosition() + glm::vec3(std::cos(w.heading), 0, std::sin(w.heading)) * stepLength;
+      glm::vec3 p =
+          w.transform->localPosition() + glm::vec3(std::cos(w.heading), 0, std::sin(w.heading)) * stepLength;
       if (std::abs(p.x) > kHalfArea || std::abs(p.z) > kHalfArea) {
         w.heading += 3.14159265f;
         p = w.transform->localPosition();

@@ -2,10 +2,10 @@
 // for every criminal, item and pad it spawns.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -66,7 +66,8 @@ void InstantiatePrefab(benchmark::State& state) {
   engine::TypeRegistry::RegisterComponent<Mover>("Mover");
   engine::TypeRegistry::RegisterComponent<Tag>("Tag");
   engine::TypeRegistry::RegisterComponent<Link>("Link");
-  const auto root = std::filesystem::temp_directory_path() / ("patrol_bench_prefab_" + std::to_string(::getpid()));
+  const auto root =
+      std::filesystem::temp_directory_path() / ("patrol_bench_prefab_" + std::to_string(::getpid()));
   std::filesystem::create_directories(root / "Prefabs");
   std::ofstream(root / "Prefabs/Fifty.json") << FiftyObjects().dump(2);
 

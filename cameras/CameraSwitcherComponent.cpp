@@ -2,7 +2,9 @@
 
 #include "engine/camera/VirtualCamera.h"
 
-void CameraSwitcherComponent::Awake() { virtualCamera_ = GetComponent<engine::VirtualCamera>(); }
+void CameraSwitcherComponent::Awake() {
+  virtualCamera_ = GetComponent<engine::VirtualCamera>();
+}
 
 engine::VirtualCamera* CameraSwitcherComponent::VirtualCamera() {
   if (!virtualCamera_) virtualCamera_ = GetComponent<engine::VirtualCamera>();

@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 
-void CameraVisibleObjectComponent::Start() { Report(); }
+void CameraVisibleObjectComponent::Start() {
+  Report();
+}
 
 void CameraVisibleObjectComponent::OnBecameVisible() {
   isVisible_ = true;

@@ -2,6 +2,7 @@
 // runs a frame; the same bytes are also read as the fields of a data asset. The only
 // acceptable failure is a ContentError: anything else (a crash, a sanitizer report, another
 // exception) is a loader bug.
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -10,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/assets/ContentError.h"
@@ -107,7 +107,8 @@ const std::filesystem::path& Root() {
         "children": [{ "name": "Arm", "components": [{ "type": "Marker" }, { "type": "Probe" }] }] } })";
     std::ofstream(dir / "Prefabs/Outer.json") << R"({ "type": "Prefab", "root": { "prefab": "Prefabs/Nested",
         "overrides": { "Arm": { "active": false } } } })";
-    std::ofstream(dir / "Configs/Main.json") << R"({ "type": "Config", "fields": { "speed": 2, "next": "Configs/Main",
+    std::ofstream(dir / "Configs/Main.json")
+        << R"({ "type": "Config", "fields": { "speed": 2, "next": "Configs/Main",
         "spawn": "Prefabs/Nested" } })";
     return dir;
   }();

@@ -4,7 +4,9 @@
 
 #include "player/PlayerFSM.h"
 
-void IdlePlayerState::OnEnter() { _player = GetFSM<PlayerFSM>(); }
+void IdlePlayerState::OnEnter() {
+  _player = GetFSM<PlayerFSM>();
+}
 
 void IdlePlayerState::OnUpdate() {
   PlayerFSM* player = _player.Get();

@@ -20,7 +20,9 @@ void PlayerFSM::Init() {
   EditState(_idle);
 }
 
-void PlayerFSM::UpdateAnimatorReference() { animator_ = gameObject().GetComponentInChildren<engine::Animator>(); }
+void PlayerFSM::UpdateAnimatorReference() {
+  animator_ = gameObject().GetComponentInChildren<engine::Animator>();
+}
 
 glm::vec2 PlayerFSM::JoystickDirection() const {
   // The scene's stick once the game has published it; until then the engine's own, which is

@@ -7,7 +7,8 @@
 #include "player/PlayerFSM.h"
 
 PlayerFSM& PlayerFactory::Get() const {
-  if (!_config.Player) throw std::logic_error("player factory " + path() + " has no officer template (_config.Player)");
+  if (!_config.Player)
+    throw std::logic_error("player factory " + path() + " has no officer template (_config.Player)");
   PlayerFSM& officer = CreateInstance<PlayerFSM>(*_config.Player, SPAWN_POSITION);
   officer.transform().SetLocalScale(glm::vec3(_config.Scale));
   auto* agent = officer.GetComponent<engine::NavMeshAgent>();

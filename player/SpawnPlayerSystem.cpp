@@ -9,7 +9,8 @@
 
 void SpawnPlayerSystem::OnInit() {
   PlayerFactory* factory = config ? config->PlayerFactory() : nullptr;
-  if (!factory) throw std::logic_error("SpawnPlayerSystem: the GameConfig has no player factory (_playerFactory)");
+  if (!factory)
+    throw std::logic_error("SpawnPlayerSystem: the GameConfig has no player factory (_playerFactory)");
   PlayerFSM& officer = factory->Get();
   auto* data = officer.GetComponent<PlayerDataComponent>();
   if (!data) throw std::logic_error("the officer template has no PlayerDataComponent on its root");

@@ -11,7 +11,9 @@ namespace render {
 GameRenderer::GameRenderer() : world_(std::make_unique<WorldPass>()), hud_(std::make_unique<HudPass>()) {}
 GameRenderer::~GameRenderer() = default;
 
-void GameRenderer::SetPointer(float x, float y, bool down) { hud_->SetPointer(x, y, down); }
+void GameRenderer::SetPointer(float x, float y, bool down) {
+  hud_->SetPointer(x, y, down);
+}
 
 void GameRenderer::Draw(engine::Engine& engine, int width, int height, const Overlay& overlay) {
   glViewport(0, 0, width, height);

@@ -1,7 +1,7 @@
 #include "render/HudPass.h"
 
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +42,8 @@ Box AxisBox(const engine::UIQuad& q) {
   return {ImVec2(x0, y0), ImVec2(x1, y1), x1 - x0, y1 - y0};
 }
 
-void DrawRing(ImDrawList* dl, ImVec2 c, float radius, float thickness, float fill, bool clockwise, ImU32 col) {
+void DrawRing(ImDrawList* dl, ImVec2 c, float radius, float thickness, float fill, bool clockwise,
+              ImU32 col) {
   if (fill <= 0.0f) return;
   // Starts at the top, like the game's countdown and zone rings.
   const float start = -IM_PI * 0.5f;
@@ -90,7 +91,8 @@ void DrawImage(ImDrawList* dl, const engine::UIDrawItem& item, const Box& b) {
     };
     dl->AddTriangleFilled(at(1.0f, 0.0f), at(-0.6f, -0.7f), at(-0.6f, 0.7f), col);
   } else if (sprite == "lock") {
-    dl->AddRectFilled(ImVec2(c.x - r * 0.6f, c.y - r * 0.1f), ImVec2(c.x + r * 0.6f, c.y + r * 0.8f), col, r * 0.15f);
+    dl->AddRectFilled(ImVec2(c.x - r * 0.6f, c.y - r * 0.1f), ImVec2(c.x + r * 0.6f, c.y + r * 0.8f), col,
+                      r * 0.15f);
     dl->PathArcTo(ImVec2(c.x, c.y - r * 0.1f), r * 0.4f, IM_PI, 2.0f * IM_PI, 16);
     dl->PathStroke(col, 0, r * 0.18f);
   } else if (img.fillMethod() == engine::FillMethod::Radial360) {
@@ -99,12 +101,19 @@ void DrawImage(ImDrawList* dl, const engine::UIDrawItem& item, const Box& b) {
     ImVec2 min = b.min, max = b.max;
     if (img.fillMethod() == engine::FillMethod::Horizontal) {
       const float w = b.w * std::clamp(fill, 0.0f, 1.0f);
-      if (img.fillOrigin() == 0) max.x = min.x + w; else min.x = max.x - w;
+      if (img.fillOrigin() == 0)
+        max.x = min.x + w;
+      else
+        min.x = max.x - w;
     } else if (img.fillMethod() == engine::FillMethod::Vertical) {
       const float h = b.h * std::clamp(fill, 0.0f, 1.0f);
-      if (img.fillOrigin() == 0) min.y = max.y - h; else max.y = min.y + h;
+      if (img.fillOrigin() == 0)
+        min.y = max.y - h;
+      else
+        max.y = min.y + h;
     }
-    const float rounding = (sprite == "rounded" || sprite == "panel" || sprite == "button") ? std::min(b.w, b.h) * 0.25f : 0.0f;
+    const float rounding =
+        (sprite == "rounded" || sprite == "panel" || sprite == "button") ? std::min(b.w, b.h) * 0.25f : 0.0f;
     dl->AddRectFilled(min, max, col, rounding);
   }
 }
@@ -131,7 +140,9 @@ void DrawSlider(ImDrawList* dl, const engine::UIDrawItem& item, const Box& b) {
   dl->AddRectFilled(b.min, b.max, tint(s.backgroundColor), rounding);
   const float v = std::clamp(s.normalizedValue(), 0.0f, 1.0f);
   if (v > 0.0f) dl->AddRectFilled(b.min, ImVec2(b.min.x + b.w * v, b.max.y), tint(s.fillColor), rounding);
-  if (s.showHandle) dl->AddCircleFilled(ImVec2(b.min.x + b.w * v, (b.min.y + b.max.y) * 0.5f), b.h * 0.8f, tint(s.handleColor));
+  if (s.showHandle)
+    dl->AddCircleFilled(ImVec2(b.min.x + b.w * v, (b.min.y + b.max.y) * 0.5f), b.h * 0.8f,
+                        tint(s.handleColor));
 }
 
 ImFont* LoadFont(const char* file, float size = kFontBase) {

@@ -29,16 +29,18 @@ InstancedMeshes::InstancedMeshes() {
     g.nbo = UploadVec3s(1, data.normals);
     glGenBuffers(1, &g.ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(),
+                 GL_STATIC_DRAW);
     g.indexCount = static_cast<int>(data.indices.size());
     // Per-instance model matrix (4 columns) and colour.
     glGenBuffers(1, &g.instances);
     glBindBuffer(GL_ARRAY_BUFFER, g.instances);
     for (GLuint c = 0; c < 5; ++c) {
       glEnableVertexAttribArray(2 + c);
-      glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(c * sizeof(glm::vec4))));
+      glVertexAttribPointer(
+          2 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+          reinterpret_cast<const void*>(static_cast<std::uintptr_t>(c * sizeof(glm::vec4))));
       glVertexAttribDivisor(2 + c, 1);
     }
     glBindVertexArray(0);

@@ -67,8 +67,8 @@ MeshData Cylinder(float bottomRadius, float topRadius, float height, int segment
     AddQuad(m, d1 * bottomRadius + glm::vec3(0, -h, 0), d0 * bottomRadius + glm::vec3(0, -h, 0),
             d0 * topRadius + glm::vec3(0, h, 0), d1 * topRadius + glm::vec3(0, h, 0), n);
     const auto base = static_cast<std::uint32_t>(m.positions.size());
-    for (const glm::vec3& p : {glm::vec3(0, h, 0), d0 * topRadius + glm::vec3(0, h, 0),
-                               d1 * topRadius + glm::vec3(0, h, 0)}) {
+    for (const glm::vec3& p :
+         {glm::vec3(0, h, 0), d0 * topRadius + glm::vec3(0, h, 0), d1 * topRadius + glm::vec3(0, h, 0)}) {
       m.positions.push_back(p);
       m.normals.emplace_back(0, 1, 0);
     }
@@ -100,12 +100,18 @@ MeshData Disc(int segments) {
 
 MeshData BuildPrimitive(Primitive p) {
   switch (p) {
-    case Primitive::Box: return Box();
-    case Primitive::Sphere: return Rings(0.5f, 0.0f, 16, 10);
-    case Primitive::Capsule: return Rings(0.5f, 0.5f, 16, 10);
-    case Primitive::Cylinder: return Cylinder(0.5f, 0.5f, 2.0f, 16);
-    case Primitive::Cone: return Cylinder(0.5f, 0.0f, 1.0f, 16);
-    case Primitive::Disc: return Disc(24);
+    case Primitive::Box:
+      return Box();
+    case Primitive::Sphere:
+      return Rings(0.5f, 0.0f, 16, 10);
+    case Primitive::Capsule:
+      return Rings(0.5f, 0.5f, 16, 10);
+    case Primitive::Cylinder:
+      return Cylinder(0.5f, 0.5f, 2.0f, 16);
+    case Primitive::Cone:
+      return Cylinder(0.5f, 0.0f, 1.0f, 16);
+    case Primitive::Disc:
+      return Disc(24);
     case Primitive::Plane: {
       MeshData m;
       AddQuad(m, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}, {-5, 0, -5}, {0, 1, 0});
@@ -116,7 +122,8 @@ MeshData BuildPrimitive(Primitive p) {
       AddQuad(m, {-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}, {0, 0, 1});
       return m;
     }
-    case Primitive::Count: break;
+    case Primitive::Count:
+      break;
   }
   return Box();
 }

@@ -16,7 +16,8 @@ void DrawRows(const std::vector<Morvane::Tools::FieldRow>& rows) {
   // Values line up one gap right of the longest name, from the very first frame.
   float nameWidth = 0.0f;
   for (const auto& row : rows)
-    nameWidth = std::max(nameWidth, ImGui::CalcTextSize(row.name.c_str()).x + kIndent * static_cast<float>(row.depth));
+    nameWidth = std::max(nameWidth,
+                         ImGui::CalcTextSize(row.name.c_str()).x + kIndent * static_cast<float>(row.depth));
   const float valueX = ImGui::GetCursorPosX() + nameWidth + 18.0f;
   for (const auto& row : rows) {
     const float indent = kIndent * static_cast<float>(row.depth);
@@ -40,7 +41,8 @@ void DrawRecordsOverlay(engine::Engine& engine, ImFont* font) {
     const Morvane::Tools::PlayerDataDrawer* player = drawer ? drawer->PlayerView() : nullptr;
     const Morvane::Tools::GameDataDrawer* game = drawer ? drawer->GameView() : nullptr;
     if (!player && !game) ImGui::TextUnformatted("This scene has no records to show.");
-    if (player && ImGui::CollapsingHeader("PlayerData", ImGuiTreeNodeFlags_DefaultOpen)) DrawRows(player->Rows());
+    if (player && ImGui::CollapsingHeader("PlayerData", ImGuiTreeNodeFlags_DefaultOpen))
+      DrawRows(player->Rows());
     if (game && ImGui::CollapsingHeader("GameData", ImGuiTreeNodeFlags_DefaultOpen)) DrawRows(game->Rows());
   }
   ImGui::End();

@@ -19,21 +19,31 @@ namespace {
 glm::mat4 UnitFit(Primitive p) {
   switch (p) {
     case Primitive::Capsule:
-    case Primitive::Cylinder: return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 0.5f, 1.0f));
-    case Primitive::Plane: return glm::scale(glm::mat4(1.0f), glm::vec3(0.1f));
-    default: return glm::mat4(1.0f);
+    case Primitive::Cylinder:
+      return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 0.5f, 1.0f));
+    case Primitive::Plane:
+      return glm::scale(glm::mat4(1.0f), glm::vec3(0.1f));
+    default:
+      return glm::mat4(1.0f);
   }
 }
 
 Primitive ToPrimitive(engine::PrimitiveMesh m) {
   switch (m) {
-    case engine::PrimitiveMesh::Box: return Primitive::Box;
-    case engine::PrimitiveMesh::Sphere: return Primitive::Sphere;
-    case engine::PrimitiveMesh::Capsule: return Primitive::Capsule;
-    case engine::PrimitiveMesh::Cylinder: return Primitive::Cylinder;
-    case engine::PrimitiveMesh::Plane: return Primitive::Plane;
-    case engine::PrimitiveMesh::Quad: return Primitive::Quad;
-    case engine::PrimitiveMesh::Cone: return Primitive::Cone;
+    case engine::PrimitiveMesh::Box:
+      return Primitive::Box;
+    case engine::PrimitiveMesh::Sphere:
+      return Primitive::Sphere;
+    case engine::PrimitiveMesh::Capsule:
+      return Primitive::Capsule;
+    case engine::PrimitiveMesh::Cylinder:
+      return Primitive::Cylinder;
+    case engine::PrimitiveMesh::Plane:
+      return Primitive::Plane;
+    case engine::PrimitiveMesh::Quad:
+      return Primitive::Quad;
+    case engine::PrimitiveMesh::Cone:
+      return Primitive::Cone;
   }
   return Primitive::Box;
 }

@@ -48,7 +48,9 @@ ShaderProgram::~ShaderProgram() {
   if (id_) glDeleteProgram(id_);
 }
 
-void ShaderProgram::Use() const { glUseProgram(id_); }
+void ShaderProgram::Use() const {
+  glUseProgram(id_);
+}
 void ShaderProgram::Set(const char* u, const glm::mat4& m) const {
   glUniformMatrix4fv(glGetUniformLocation(id_, u), 1, GL_FALSE, glm::value_ptr(m));
 }
@@ -58,6 +60,8 @@ void ShaderProgram::Set(const char* u, const glm::vec3& v) const {
 void ShaderProgram::Set(const char* u, const glm::vec4& v) const {
   glUniform4fv(glGetUniformLocation(id_, u), 1, glm::value_ptr(v));
 }
-void ShaderProgram::Set(const char* u, float f) const { glUniform1f(glGetUniformLocation(id_, u), f); }
+void ShaderProgram::Set(const char* u, float f) const {
+  glUniform1f(glGetUniformLocation(id_, u), f);
+}
 
 }  // namespace render

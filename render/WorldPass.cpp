@@ -8,15 +8,15 @@ namespace render {
 namespace {
 
 // Vertex inputs shared by both programs: the mesh, then the per-instance model matrix and colour.
-#define PATROL_INSTANCE_INPUTS \
-  "#version 330 core\n" \
-  "layout(location = 0) in vec3 aPos;\n" \
+#define PATROL_INSTANCE_INPUTS              \
+  "#version 330 core\n"                     \
+  "layout(location = 0) in vec3 aPos;\n"    \
   "layout(location = 1) in vec3 aNormal;\n" \
   "layout(location = 2) in vec4 aModel0;\n" \
   "layout(location = 3) in vec4 aModel1;\n" \
   "layout(location = 4) in vec4 aModel2;\n" \
   "layout(location = 5) in vec4 aModel3;\n" \
-  "layout(location = 6) in vec4 aColor;\n" \
+  "layout(location = 6) in vec4 aColor;\n"  \
   "uniform mat4 uViewProj;\n"
 
 const char* kLitVertex = PATROL_INSTANCE_INPUTS R"(

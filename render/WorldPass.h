@@ -14,8 +14,8 @@ namespace render {
 // Everything the world pass draws this frame, gathered from the scene.
 struct WorldDrawList {
   std::array<std::vector<Instance>, static_cast<std::size_t>(Primitive::Count)> byPrimitive;
-  std::vector<Instance> shadows;       // soft discs on the ground under shadow casters
-  std::vector<Instance> translucent;   // quads/discs with alpha (rings, particles), drawn last
+  std::vector<Instance> shadows;      // soft discs on the ground under shadow casters
+  std::vector<Instance> translucent;  // quads/discs with alpha (rings, particles), drawn last
   std::vector<Primitive> translucentKind;
   glm::mat4 view{1.0f};
   glm::mat4 projection{1.0f};

@@ -7,7 +7,9 @@
 
 namespace patrol {
 
-bool DesktopAvailable() { return Window::Available(); }
+bool DesktopAvailable() {
+  return Window::Available();
+}
 
 int RunDesktop(const Options& options, engine::Engine& engine, const std::filesystem::path& dataDir) {
   Window window(options.windowWidth, options.windowHeight, options.fullscreen);
@@ -26,8 +28,8 @@ int RunDesktop(const Options& options, engine::Engine& engine, const std::filesy
     if (!session.Step(in, dt)) break;
     if (capture && frame == frames - 1) {
       render::WritePng(session.Capture(), *options.screenshot);
-      std::printf("screenshot written to %s (%dx%d)\n", options.screenshot->string().c_str(), session.Size().x,
-                  session.Size().y);
+      std::printf("screenshot written to %s (%dx%d)\n", options.screenshot->string().c_str(),
+                  session.Size().x, session.Size().y);
     }
     window.Swap();
   }

@@ -41,7 +41,9 @@ DesktopSession::DesktopSession(const Options& options, engine::Engine& engine, W
 }
 
 // The renderer's GL objects must go while the window's context still exists.
-DesktopSession::~DesktopSession() { engine_.RemoveModule<render::DrawModule>(); }
+DesktopSession::~DesktopSession() {
+  engine_.RemoveModule<render::DrawModule>();
+}
 
 void DesktopSession::RouteInput(const WindowInput& in) {
   auto& input = engine_.Module<engine::InputModule>();

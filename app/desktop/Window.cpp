@@ -38,7 +38,8 @@ Window::Window(int width, int height, bool fullscreen) : fullscreen_(fullscreen)
     // Some drivers refuse multisampling; the game still looks fine without it.
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-    window_ = SDL_CreateWindow("Patrol", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    window_ =
+        SDL_CreateWindow("Patrol", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   }
   if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
   gl_ = SDL_GL_CreateContext(window_);
@@ -65,10 +66,13 @@ glm::ivec2 Window::DrawableSize() const {
 }
 
 double Window::Seconds() const {
-  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(window_); }
+void Window::Swap() {
+  SDL_GL_SwapWindow(window_);
+}
 
 void Window::ToggleFullscreen() {
   fullscreen_ = !fullscreen_;
@@ -92,7 +96,9 @@ WindowInput Window::Poll() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: in.quit = true; break;
+      case SDL_QUIT:
+        in.quit = true;
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) in.focusLost = true;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) in.focusGained = true;
@@ -145,12 +151,15 @@ WindowInput Window::Poll() {
           pad_ = nullptr;
         }
         break;
-      default: break;
+      default:
+        break;
     }
   }
   const Uint8* k = SDL_GetKeyboardState(nullptr);
-  in.keys.x = static_cast<float>((k[SDL_SCANCODE_D] || k[SDL_SCANCODE_RIGHT]) - (k[SDL_SCANCODE_A] || k[SDL_SCANCODE_LEFT]));
-  in.keys.y = static_cast<float>((k[SDL_SCANCODE_W] || k[SDL_SCANCODE_UP]) - (k[SDL_SCANCODE_S] || k[SDL_SCANCODE_DOWN]));
+  in.keys.x = static_cast<float>((k[SDL_SCANCODE_D] || k[SDL_SCANCODE_RIGHT]) -
+                                 (k[SDL_SCANCODE_A] || k[SDL_SCANCODE_LEFT]));
+  in.keys.y = static_cast<float>((k[SDL_SCANCODE_W] || k[SDL_SCANCODE_UP]) -
+                                 (k[SDL_SCANCODE_S] || k[SDL_SCANCODE_DOWN]));
   if (pad_) {
     glm::vec2 stick(Axis(pad_, SDL_CONTROLLER_AXIS_LEFTX), -Axis(pad_, SDL_CONTROLLER_AXIS_LEFTY));
     const float len = std::sqrt(stick.x * stick.x + stick.y * stick.y);

@@ -18,12 +18,12 @@ struct WindowInput {
   bool toggleFullscreen = false;
   bool toggleInspector = false;
   bool screenshot = false;
-  glm::vec2 keys{0.0f};        // WASD / arrows
-  glm::vec2 pad{0.0f};         // left stick, dead zone applied
-  bool pointerDown = false;    // mouse button or finger pressed this frame
+  glm::vec2 keys{0.0f};      // WASD / arrows
+  glm::vec2 pad{0.0f};       // left stick, dead zone applied
+  bool pointerDown = false;  // mouse button or finger pressed this frame
   bool pointerUp = false;
   bool pointerHeld = false;
-  glm::vec2 pointer{0.0f};     // drawable pixels, origin top-left
+  glm::vec2 pointer{0.0f};  // drawable pixels, origin top-left
 };
 
 // The SDL window with an OpenGL 3.3 core context, high-DPI aware, vsync on.

@@ -15,7 +15,8 @@ nlohmann::json ContentJson::Parse(std::string_view text, const std::string& labe
   std::vector<std::set<std::string>> keys;  // one set per open object
   auto check = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
     using E = nlohmann::json::parse_event_t;
-    if (depth > kMaxDepth) throw ContentError(label + ": nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    if (depth > kMaxDepth)
+      throw ContentError(label + ": nested deeper than " + std::to_string(kMaxDepth) + " levels");
     switch (event) {
       case E::object_start:
         keys.emplace_back();
@@ -38,7 +39,8 @@ nlohmann::json ContentJson::Parse(std::string_view text, const std::string& labe
     // Syntax errors, and numbers too large for a double (out_of_range), both from the parser.
     std::string what = e.what();
     // Drop the library's "[json.exception.parse_error.101] " tag; keep line and column.
-    if (const auto close = what.find("] "); what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
+    if (const auto close = what.find("] ");
+        what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
       what = what.substr(close + 2);
     throw ContentError(label + ": JSON syntax error: " + what);
   }
@@ -59,10 +61,12 @@ std::string ContentJson::ReadFile(const std::filesystem::path& file, const std::
 }
 
 const std::string& ContentJson::TypeOf(const nlohmann::json& doc, const std::string& label) {
-  if (!doc.is_object()) throw ContentError(label + ": expected an object at the top level, got " + JsonValues::Describe(doc));
+  if (!doc.is_object())
+    throw ContentError(label + ": expected an object at the top level, got " + JsonValues::Describe(doc));
   const auto it = doc.find("type");
   if (it == doc.end()) throw ContentError(label + ": missing \"type\"");
-  if (!it->is_string()) throw ContentError(label + ": \"type\": expected a string, got " + JsonValues::Describe(*it));
+  if (!it->is_string())
+    throw ContentError(label + ": \"type\": expected a string, got " + JsonValues::Describe(*it));
   return it->get_ref<const std::string&>();
 }
 

@@ -43,7 +43,8 @@ class NameCollector final : public FieldVisitor {
 
 }  // namespace
 
-JsonReader::JsonReader(std::string_view where, ReferenceResolver& resolver) : where_(where), resolver_(&resolver) {
+JsonReader::JsonReader(std::string_view where, ReferenceResolver& resolver)
+    : where_(where), resolver_(&resolver) {
   levels_.reserve(8);
 }
 
@@ -73,7 +74,9 @@ void JsonReader::FailAt(const std::string& path, const std::string& message) con
   throw ContentError(Where() + ": field \"" + path + "\": " + message);
 }
 
-void JsonReader::Fail(std::string_view name, const std::string& message) const { FailAt(PathOf(name), message); }
+void JsonReader::Fail(std::string_view name, const std::string& message) const {
+  FailAt(PathOf(name), message);
+}
 
 std::string JsonReader::LevelPath(std::size_t depth) const {
   std::string path;
@@ -84,8 +87,10 @@ std::string JsonReader::LevelPath(std::size_t depth) const {
       if (!path.empty()) path += '.';
       path += l.field;
     }
-    if (l.kind == Kind::Element || (l.kind == Kind::Entry && !l.mapKey)) path += "[" + std::to_string(l.index) + "]";
-    if (l.kind == Kind::Entry && l.mapKey) path += "[" + JsonValues::Describe(nlohmann::json(*l.mapKey)) + "]";
+    if (l.kind == Kind::Element || (l.kind == Kind::Entry && !l.mapKey))
+      path += "[" + std::to_string(l.index) + "]";
+    if (l.kind == Kind::Entry && l.mapKey)
+      path += "[" + JsonValues::Describe(nlohmann::json(*l.mapKey)) + "]";
   }
   return path;
 }
@@ -159,14 +164,30 @@ void JsonReader::Scalar(std::string_view name, T& v, F convert) {
   }
 }
 
-void JsonReader::Value(std::string_view name, bool& v) { Scalar(name, v, JsonValues::Bool); }
-void JsonReader::Value(std::string_view name, std::int32_t& v) { Scalar(name, v, JsonValues::Int); }
-void JsonReader::Value(std::string_view name, float& v) { Scalar(name, v, JsonValues::Float); }
-void JsonReader::Value(std::string_view name, std::string& v) { Scalar(name, v, JsonValues::String); }
-void JsonReader::Value(std::string_view name, glm::vec2& v) { Scalar(name, v, JsonValues::Vec2); }
-void JsonReader::Value(std::string_view name, glm::vec3& v) { Scalar(name, v, JsonValues::Vec3); }
-void JsonReader::Value(std::string_view name, glm::vec4& v) { Scalar(name, v, JsonValues::Vec4); }
-void JsonReader::Value(std::string_view name, glm::quat& v) { Scalar(name, v, JsonValues::Quat); }
+void JsonReader::Value(std::string_view name, bool& v) {
+  Scalar(name, v, JsonValues::Bool);
+}
+void JsonReader::Value(std::string_view name, std::int32_t& v) {
+  Scalar(name, v, JsonValues::Int);
+}
+void JsonReader::Value(std::string_view name, float& v) {
+  Scalar(name, v, JsonValues::Float);
+}
+void JsonReader::Value(std::string_view name, std::string& v) {
+  Scalar(name, v, JsonValues::String);
+}
+void JsonReader::Value(std::string_view name, glm::vec2& v) {
+  Scalar(name, v, JsonValues::Vec2);
+}
+void JsonReader::Value(std::string_view name, glm::vec3& v) {
+  Scalar(name, v, JsonValues::Vec3);
+}
+void JsonReader::Value(std::string_view name, glm::vec4& v) {
+  Scalar(name, v, JsonValues::Vec4);
+}
+void JsonReader::Value(std::string_view name, glm::quat& v) {
+  Scalar(name, v, JsonValues::Quat);
+}
 
 void JsonReader::Enum(std::string_view name, const EnumInfo& info, std::int64_t& v) {
   const json* j = Find(name);
@@ -201,7 +222,8 @@ void JsonReader::Reference(std::string_view name, RefSlot& slot) {
     } catch (const ContentError& e) {
       Fail(name, e.what());
     }
-    if (!slot.Accepts(asset)) Fail(name, JsonValues::Describe(*j) + " is a " + TypeNames::Of(*asset) + ", expected a " + wanted());
+    if (!slot.Accepts(asset))
+      Fail(name, JsonValues::Describe(*j) + " is a " + TypeNames::Of(*asset) + ", expected a " + wanted());
     slot.Set(asset);
     return;
   }
@@ -272,7 +294,8 @@ void JsonReader::Map(std::string_view name, MapSlot& slot) {
     }
     return;
   }
-  if (!j->is_array()) Fail(name, "expected an object or an array of {\"key\", \"value\"}, got " + JsonValues::Describe(*j));
+  if (!j->is_array())
+    Fail(name, "expected an object or an array of {\"key\", \"value\"}, got " + JsonValues::Describe(*j));
   const auto& items = j->get_ref<const json::array_t&>();
   for (std::size_t i = 0; i < items.size(); ++i) {
     const json& e = items[i];
@@ -317,12 +340,14 @@ void JsonReader::Polymorphic(std::string_view name, PolySlot& slot) {
     slot.Reset();
     return;
   }
-  if (!j->is_object()) Fail(name, "expected an object with \"$type\", or null, got " + JsonValues::Describe(*j));
+  if (!j->is_object())
+    Fail(name, "expected an object with \"$type\", or null, got " + JsonValues::Describe(*j));
   const auto tag = j->find("$type");
   if (tag == j->end() || !tag->is_string()) Fail(name, "expected \"$type\" naming the record type");
   if (!slot.Create(tag->get_ref<const std::string&>()))
     Fail(name, "unknown record type " + JsonValues::Describe(*tag) + " for this field");
-  ReadObject(*j, name, [&slot](FieldVisitor& v) { slot.VisitFields(v); }, true);
+  ReadObject(
+      *j, name, [&slot](FieldVisitor& v) { slot.VisitFields(v); }, true);
 }
 
 }  // namespace engine

@@ -53,10 +53,10 @@ class JsonReader final : public FieldVisitor {
     const nlohmann::json* self = nullptr;    // Element: what an empty name visits
     const nlohmann::json* key = nullptr;     // Entry: "key" and "value"
     const nlohmann::json* value = nullptr;
-    std::string_view field;   // the field that opened this level
-    std::size_t index = 0;    // Element, or Entry of an array
+    std::string_view field;               // the field that opened this level
+    std::size_t index = 0;                // Element, or Entry of an array
     const std::string* mapKey = nullptr;  // Entry of an object
-    std::size_t matched = 0;  // keys of `object` that a visit asked for
+    std::size_t matched = 0;              // keys of `object` that a visit asked for
   };
   const nlohmann::json* Find(std::string_view name);
   std::string PathOf(std::string_view name) const;

@@ -76,7 +76,8 @@ void JsonValues::Numbers(const nlohmann::json& j, float* out, const char* what) 
   for (int i = 0; i < N; ++i) {
     const auto& e = j[static_cast<std::size_t>(i)];
     if (!e.is_number())
-      throw ValueError(std::string("expected ") + what + ", but element " + std::to_string(i) + " is " + Describe(e));
+      throw ValueError(std::string("expected ") + what + ", but element " + std::to_string(i) + " is " +
+                       Describe(e));
     out[i] = Float(e);
   }
 }
@@ -131,7 +132,8 @@ glm::quat JsonValues::Quat(const nlohmann::json& j) {
   Numbers<4>(j, f, what);
   const glm::quat q(f[3], f[0], f[1], f[2]);
   const float len = glm::length(q);
-  if (!(len > 1e-6f) || !std::isfinite(len)) throw ValueError("a rotation quaternion cannot have zero length");
+  if (!(len > 1e-6f) || !std::isfinite(len))
+    throw ValueError("a rotation quaternion cannot have zero length");
   // Unit quaternions (written by the engine) come back bit for bit; others are normalised.
   return std::fabs(len - 1.0f) < 1e-5f ? q : q / len;
 }

@@ -42,15 +42,31 @@ json JsonWriter::Nested(F&& visit) {
   return out;
 }
 
-void JsonWriter::Value(std::string_view name, bool& v) { Slot(name) = v; }
-void JsonWriter::Value(std::string_view name, std::int32_t& v) { Slot(name) = v; }
-void JsonWriter::Value(std::string_view name, float& v) { Slot(name) = v; }
-void JsonWriter::Value(std::string_view name, std::string& v) { Slot(name) = v; }
-void JsonWriter::Value(std::string_view name, glm::vec2& v) { Slot(name) = json::array({v.x, v.y}); }
-void JsonWriter::Value(std::string_view name, glm::vec3& v) { Slot(name) = json::array({v.x, v.y, v.z}); }
-void JsonWriter::Value(std::string_view name, glm::vec4& v) { Slot(name) = json::array({v.x, v.y, v.z, v.w}); }
+void JsonWriter::Value(std::string_view name, bool& v) {
+  Slot(name) = v;
+}
+void JsonWriter::Value(std::string_view name, std::int32_t& v) {
+  Slot(name) = v;
+}
+void JsonWriter::Value(std::string_view name, float& v) {
+  Slot(name) = v;
+}
+void JsonWriter::Value(std::string_view name, std::string& v) {
+  Slot(name) = v;
+}
+void JsonWriter::Value(std::string_view name, glm::vec2& v) {
+  Slot(name) = json::array({v.x, v.y});
+}
+void JsonWriter::Value(std::string_view name, glm::vec3& v) {
+  Slot(name) = json::array({v.x, v.y, v.z});
+}
+void JsonWriter::Value(std::string_view name, glm::vec4& v) {
+  Slot(name) = json::array({v.x, v.y, v.z, v.w});
+}
 // Four numbers round-trip exactly; Euler angles would not.
-void JsonWriter::Value(std::string_view name, glm::quat& v) { Slot(name) = json::array({v.x, v.y, v.z, v.w}); }
+void JsonWriter::Value(std::string_view name, glm::quat& v) {
+  Slot(name) = json::array({v.x, v.y, v.z, v.w});
+}
 
 void JsonWriter::Enum(std::string_view name, const EnumInfo& info, std::int64_t& v) {
   for (std::size_t i = 0; i < info.count; ++i) {

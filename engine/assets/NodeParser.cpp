@@ -13,7 +13,9 @@ namespace {
 
 using nlohmann::json;
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string Quoted(const std::string& s) {
+  return "\"" + s + "\"";
+}
 
 std::string LastSegment(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -22,7 +24,9 @@ std::string LastSegment(const std::string& path) {
 
 }  // namespace
 
-std::string NodeParser::Where(const std::string& label) const { return file_ + ": object " + Quoted(label); }
+std::string NodeParser::Where(const std::string& label) const {
+  return file_ + ": object " + Quoted(label);
+}
 
 void NodeParser::Fail(const std::string& label, const std::string& message) const {
   throw ContentError(Where(label) + ": " + message);
@@ -65,7 +69,8 @@ ObjectNode NodeParser::ParseObject(const json& j, const std::string& parentLabel
     node.name = name->get_ref<const std::string&>();
     // Names are path segments in references and overrides.
     if (node.name.empty()) Fail(prefix + "?", "an object name cannot be empty");
-    if (node.name.find('/') != std::string::npos) Fail(prefix + node.name, "an object name cannot contain '/'");
+    if (node.name.find('/') != std::string::npos)
+      Fail(prefix + node.name, "an object name cannot contain '/'");
   }
   std::string label;
   if (prefab) {
@@ -78,9 +83,10 @@ ObjectNode NodeParser::ParseObject(const json& j, const std::string& parentLabel
     } catch (const ContentError& e) {
       Fail(label, std::string("\"prefab\": ") + e.what());
     }
-    ContentJson::CheckKeys(j, {"prefab", "name", "active", "position", "rotation", "scale", "overrides", "components",
-                               "children"},
-                           Where(label));
+    ContentJson::CheckKeys(
+        j,
+        {"prefab", "name", "active", "position", "rotation", "scale", "overrides", "components", "children"},
+        Where(label));
   } else {
     if (!name) Fail(prefix + "?", "an object needs a \"name\" (or a \"prefab\" to nest)");
     label = prefix + node.name;
@@ -88,10 +94,12 @@ ObjectNode NodeParser::ParseObject(const json& j, const std::string& parentLabel
                            Where(label));
   }
   ParsePose(j, node.pose, label);
-  if (const nlohmann::json* c = ContentJson::Member(j, "components"); c) ParseComponents(*c, node.components, label);
+  if (const nlohmann::json* c = ContentJson::Member(j, "components"); c)
+    ParseComponents(*c, node.components, label);
   ParseChildren(j, node, label);
   if (const nlohmann::json* o = ContentJson::Member(j, "overrides"); o) {
-    if (!o->is_object()) Fail(label, "\"overrides\": expected an object keyed by path, got " + JsonValues::Describe(*o));
+    if (!o->is_object())
+      Fail(label, "\"overrides\": expected an object keyed by path, got " + JsonValues::Describe(*o));
     for (const auto& [path, value] : o->get_ref<const json::object_t&>())
       node.overrides.push_back(ParseOverride(path, value, label));
   }
@@ -101,9 +109,11 @@ ObjectNode NodeParser::ParseObject(const json& j, const std::string& parentLabel
 void NodeParser::ParseChildren(const json& j, ObjectNode& node, const std::string& label) {
   const nlohmann::json* children = ContentJson::Member(j, "children");
   if (!children) return;
-  if (!children->is_array()) Fail(label, "\"children\": expected an array, got " + JsonValues::Describe(*children));
+  if (!children->is_array())
+    Fail(label, "\"children\": expected an array, got " + JsonValues::Describe(*children));
   node.children.reserve(children->size());
-  for (const auto& c : children->get_ref<const json::array_t&>()) node.children.push_back(ParseObject(c, label));
+  for (const auto& c : children->get_ref<const json::array_t&>())
+    node.children.push_back(ParseObject(c, label));
 }
 
 void NodeParser::ParsePose(const json& j, ObjectPose& pose, const std::string& label) {
@@ -118,7 +128,8 @@ void NodeParser::ParsePose(const json& j, ObjectPose& pose, const std::string& l
   };
   read("active", JsonValues::Bool, pose.active);
   read("position", JsonValues::Vec3, pose.position);
-  read("rotation", [](const json& v) { return Transform::FromEuler(JsonValues::Vec3(v)); }, pose.rotation);
+  read(
+      "rotation", [](const json& v) { return Transform::FromEuler(JsonValues::Vec3(v)); }, pose.rotation);
   read("scale", JsonValues::Scale, pose.scale);
 }
 
@@ -143,11 +154,13 @@ namespace {
 // The part a component entry and a component override share.
 void ReadEnabledAndFields(ComponentNode& node, const nlohmann::json& j, const std::string& where) {
   if (const nlohmann::json* e = ContentJson::Member(j, "enabled"); e) {
-    if (!e->is_boolean()) throw ContentError(where + ": \"enabled\": expected true or false, got " + JsonValues::Describe(*e));
+    if (!e->is_boolean())
+      throw ContentError(where + ": \"enabled\": expected true or false, got " + JsonValues::Describe(*e));
     node.enabled = e->get<bool>();
   }
   if (const nlohmann::json* f = ContentJson::Member(j, "fields"); f) {
-    if (!f->is_object()) throw ContentError(where + ": \"fields\": expected an object, got " + JsonValues::Describe(*f));
+    if (!f->is_object())
+      throw ContentError(where + ": \"fields\": expected an object, got " + JsonValues::Describe(*f));
     node.fields = *f;
   }
 }
@@ -166,7 +179,8 @@ ComponentNode NodeParser::ParseComponent(const json& j, const std::string& label
   return node;
 }
 
-ComponentNode NodeParser::ParseComponentOverride(const std::string& type, const json& j, const std::string& label) {
+ComponentNode NodeParser::ParseComponentOverride(const std::string& type, const json& j,
+                                                 const std::string& label) {
   ComponentNode node;
   node.type = type;
   const std::string where = Where(label) + ": component " + Quoted(type);

@@ -21,7 +21,8 @@ class NodeParser {
   void ParseChildren(const nlohmann::json& j, ObjectNode& node, const std::string& label);
   void ParseComponents(const nlohmann::json& j, std::vector<ComponentNode>& out, const std::string& label);
   ComponentNode ParseComponent(const nlohmann::json& j, const std::string& label);
-  ComponentNode ParseComponentOverride(const std::string& type, const nlohmann::json& j, const std::string& label);
+  ComponentNode ParseComponentOverride(const std::string& type, const nlohmann::json& j,
+                                       const std::string& label);
   OverrideNode ParseOverride(const std::string& path, const nlohmann::json& j, const std::string& label);
   void ParsePose(const nlohmann::json& j, ObjectPose& pose, const std::string& label);
   const ComponentNode& LookUpType(ComponentNode& node, const std::string& label);

@@ -13,7 +13,9 @@
 namespace engine {
 namespace {
 
-std::string Join(const std::string& a, const std::string& b) { return a.empty() ? b : a + "/" + b; }
+std::string Join(const std::string& a, const std::string& b) {
+  return a.empty() ? b : a + "/" + b;
+}
 
 std::string LastSegment(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -81,7 +83,8 @@ ObjectBuilder::Scope& ObjectBuilder::NewScope(const std::string& file, bool scen
   return scopes_.emplace_back(Scope{&file, scene, {}});
 }
 
-std::string ObjectBuilder::KeyFor(const Scope& scope, const std::string* parentKey, const std::string& name) const {
+std::string ObjectBuilder::KeyFor(const Scope& scope, const std::string* parentKey,
+                                  const std::string& name) const {
   if (parentKey) return Join(*parentKey, name);
   return scope.scene ? name : std::string();  // a prefab's own root is ""
 }
@@ -135,13 +138,13 @@ GameObject& ObjectBuilder::BuildInstance(const ObjectNode& node, Transform* pare
   return root;
 }
 
-void ObjectBuilder::ApplyOverride(const OverrideNode& o, Scope& outer, const Scope& inner, const std::string& label,
-                                  const std::string& innerFile) {
+void ObjectBuilder::ApplyOverride(const OverrideNode& o, Scope& outer, const Scope& inner,
+                                  const std::string& label, const std::string& innerFile) {
   const std::string target = o.path.empty() ? label : label + "/" + o.path;
   const auto it = inner.paths.find(o.path);
   if (it == inner.paths.end()) {
-    throw ContentError(*outer.file + ": object \"" + label + "\": override \"" + o.path + "\": no object at this path in " +
-                       innerFile);
+    throw ContentError(*outer.file + ": object \"" + label + "\": override \"" + o.path +
+                       "\": no object at this path in " + innerFile);
   }
   GameObject& go = *it->second;
   if (o.name) go.SetName(*o.name);

@@ -53,11 +53,12 @@ class ObjectBuilder {
   Scope& NewScope(const std::string& file, bool scene);
   GameObject& BuildNode(const ObjectNode& node, Transform* parent, Scope& scope, const std::string* parentKey,
                         const std::string& parentLabel);
-  GameObject& BuildInstance(const ObjectNode& node, Transform* parent, Scope& scope, const std::string* parentKey,
-                            const std::string& parentLabel);
+  GameObject& BuildInstance(const ObjectNode& node, Transform* parent, Scope& scope,
+                            const std::string* parentKey, const std::string& parentLabel);
   void ApplyOverride(const OverrideNode& o, Scope& outer, const Scope& inner, const std::string& label,
                      const std::string& innerFile);
-  void AddComponents(const std::vector<ComponentNode>& nodes, GameObject& go, Scope& scope, const std::string& label);
+  void AddComponents(const std::vector<ComponentNode>& nodes, GameObject& go, Scope& scope,
+                     const std::string& label);
   static void ApplyPose(GameObject& go, const ObjectPose& pose);
   void ApplyFields();
   void Discard();

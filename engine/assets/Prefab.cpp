@@ -21,6 +21,8 @@ std::unique_ptr<Prefab> Prefab::FromText(std::string_view text, const std::strin
   return prefab;
 }
 
-const std::string& Prefab::RootName() const { return description_->root.name; }
+const std::string& Prefab::RootName() const {
+  return description_->root.name;
+}
 
 }  // namespace engine

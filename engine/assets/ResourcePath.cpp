@@ -31,6 +31,8 @@ void ResourcePath::Check(std::string_view path) {
   }
 }
 
-bool ResourcePath::IsValid(std::string_view path) { return Problem(path) == nullptr; }
+bool ResourcePath::IsValid(std::string_view path) {
+  return Problem(path) == nullptr;
+}
 
 }  // namespace engine

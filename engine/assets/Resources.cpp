@@ -126,7 +126,8 @@ Asset& Resources::LoadAsset(std::string_view path) {
   return asset;
 }
 
-GameObject& Resources::Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation, Transform* parent) {
+GameObject& Resources::Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation,
+                                   Transform* parent) {
   ObjectBuilder builder(*this, engine().scene());
   return *builder.BuildPrefab(prefab, parent, &position, &rotation);
 }
@@ -170,7 +171,8 @@ void Resources::InstallSceneList() {
   if (!doc.is_object()) throw ContentError(label + ": expected an object with \"scenes\"");
   ContentJson::CheckKeys(doc, {"scenes"}, label);
   const auto scenes = doc.find("scenes");
-  if (scenes == doc.end() || !scenes->is_array()) throw ContentError(label + ": \"scenes\" must be an array of scene paths");
+  if (scenes == doc.end() || !scenes->is_array())
+    throw ContentError(label + ": \"scenes\" must be an array of scene paths");
   std::vector<std::string> list;
   for (std::size_t i = 0; i < scenes->size(); ++i) {
     const auto& s = (*scenes)[i];
@@ -184,8 +186,9 @@ void Resources::InstallSceneList() {
     list.push_back(s.get<std::string>());
   }
   sceneList_ = std::move(list);
-  engine().SetSceneLoader([this](Engine&, int index) { LoadSceneFile(sceneList_.at(static_cast<std::size_t>(index))); },
-                          static_cast<int>(sceneList_.size()));
+  engine().SetSceneLoader(
+      [this](Engine&, int index) { LoadSceneFile(sceneList_.at(static_cast<std::size_t>(index))); },
+      static_cast<int>(sceneList_.size()));
 }
 
 }  // namespace engine

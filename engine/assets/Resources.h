@@ -37,7 +37,8 @@ class Resources final : public EngineModule {
   T& Load(std::string_view path) {
     Asset& a = LoadAsset(path);
     if (T* t = dynamic_cast<T*>(&a)) return *t;
-    throw ContentError(std::string(path) + ".json: is a " + TypeNames::Of(a) + ", expected a " + TypeNames::Of(typeid(T)));
+    throw ContentError(std::string(path) + ".json: is a " + TypeNames::Of(a) + ", expected a " +
+                       TypeNames::Of(typeid(T)));
   }
   Asset& LoadAsset(std::string_view path);
   Prefab& LoadPrefab(std::string_view path) { return Load<Prefab>(path); }
@@ -46,7 +47,8 @@ class Resources final : public EngineModule {
 
   // New objects from a prefab; the root goes under `parent` and is placed at the world pose
   // given, or keeps the prefab root's local pose when none is given.
-  GameObject& Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation, Transform* parent = nullptr);
+  GameObject& Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation,
+                          Transform* parent = nullptr);
   GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
   // Creates the objects of a scene file in the engine's current scene.
   void LoadSceneFile(std::string_view path);

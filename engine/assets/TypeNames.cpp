@@ -23,6 +23,8 @@ std::string TypeNames::Of(const std::type_info& type) {
   return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
 }
 
-std::string TypeNames::Of(const Object& object) { return Of(typeid(object)); }
+std::string TypeNames::Of(const Object& object) {
+  return Of(typeid(object));
+}
 
 }  // namespace engine

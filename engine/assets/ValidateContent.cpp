@@ -24,7 +24,8 @@ void CheckSceneList(Resources& res, std::vector<std::string>& errors) {
     try {
       const std::string label = ResourcePath::FileLabel(list[i]);
       const nlohmann::json doc = ContentJson::Parse(res.ReadText(list[i]), label);
-      if (ContentJson::TypeOf(doc, label) != "Scene") errors.push_back(where + label + " is not a scene file");
+      if (ContentJson::TypeOf(doc, label) != "Scene")
+        errors.push_back(where + label + " is not a scene file");
     } catch (const ContentError&) {
     }
   }

@@ -6,9 +6,15 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
-Scene& Component::scene() const { return owner_->scene(); }
-Engine& Component::engine() const { return owner_->engine(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
+Scene& Component::scene() const {
+  return owner_->scene();
+}
+Engine& Component::engine() const {
+  return owner_->engine();
+}
 
 bool Component::IsActiveAndEnabled() const {
   return enabled_ && IsAlive() && owner_->activeInHierarchy();
@@ -36,8 +42,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   return engine().routines().Start(std::move(routine), this);
 }
 
-void Component::StopRoutine(RoutineHandle& handle) { handle.Stop(); }
+void Component::StopRoutine(RoutineHandle& handle) {
+  handle.Stop();
+}
 
-void Component::StopAllRoutines() { engine().routines().StopOwnedBy(this); }
+void Component::StopAllRoutines() {
+  engine().routines().StopOwnedBy(this);
+}
 
 }  // namespace engine

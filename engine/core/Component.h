@@ -100,8 +100,7 @@ template <class T>
 constexpr std::uint32_t HooksOf() {
   std::uint32_t bits = 0;
   // A hook that is not redeclared has the type of the base's member pointer.
-  if constexpr (!requires { &T::Update; } ||
-                !std::is_same_v<decltype(&T::Update), void (Component::*)()>)
+  if constexpr (!requires { &T::Update; } || !std::is_same_v<decltype(&T::Update), void (Component::*)()>)
     bits |= kHookUpdate;
   if constexpr (!requires { &T::LateUpdate; } ||
                 !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)

@@ -36,8 +36,9 @@ class Delegate<R(Args...)> {
   }
 
   template <class F>
-    requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<R, F&, Args...>)
-  Delegate(F&& f) : Delegate(FromCallable(std::forward<F>(f))) {}
+  requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<R, F&, Args...>)
+      Delegate(F&& f)
+      : Delegate(FromCallable(std::forward<F>(f))) {}
 
   R operator()(Args... args) const { return fn_(std::forward<Args>(args)...); }
   explicit operator bool() const { return static_cast<bool>(fn_); }

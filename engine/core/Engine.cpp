@@ -8,7 +8,8 @@
 
 namespace engine {
 
-Engine::Engine(std::uint64_t seed) : random_(seed), routines_(time_), scene_(std::make_unique<Scene>(*this)) {}
+Engine::Engine(std::uint64_t seed)
+    : random_(seed), routines_(time_), scene_(std::make_unique<Scene>(*this)) {}
 
 Engine::~Engine() {
   // Scene first: components' OnDestroy may still talk to modules and routines.

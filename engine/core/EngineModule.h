@@ -13,13 +13,13 @@ class EngineModule {
   EngineModule(const EngineModule&) = delete;
   EngineModule& operator=(const EngineModule&) = delete;
 
-  virtual void OnFixedStep() {}           // after the components' FixedUpdate
-  virtual void OnInput() {}               // before Start and Update
-  virtual void OnAfterRoutines() {}       // tweens
-  virtual void OnNavigation() {}          // agents move
-  virtual void OnCameras() {}             // after LateUpdate
-  virtual void OnDraw() {}                // window only
-  virtual void OnSceneUnloading() {}      // the old scene is about to be destroyed
+  virtual void OnFixedStep() {}       // after the components' FixedUpdate
+  virtual void OnInput() {}           // before Start and Update
+  virtual void OnAfterRoutines() {}   // tweens
+  virtual void OnNavigation() {}      // agents move
+  virtual void OnCameras() {}         // after LateUpdate
+  virtual void OnDraw() {}            // window only
+  virtual void OnSceneUnloading() {}  // the old scene is about to be destroyed
   virtual void OnSceneLoaded() {}
   virtual void OnQuit() {}
 

@@ -21,7 +21,7 @@ struct EnumEntry {
 
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E e) {
-  { EnumNames(e) };
+  {EnumNames(e)};
 };
 
 template <NamedEnum E>

@@ -11,9 +11,13 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), transfo
 
 GameObject::~GameObject() = default;
 
-Engine& GameObject::engine() const { return scene_->engine(); }
+Engine& GameObject::engine() const {
+  return scene_->engine();
+}
 
-bool GameObject::activeInHierarchy() const { return activeCached_ && IsAlive(); }
+bool GameObject::activeInHierarchy() const {
+  return activeCached_ && IsAlive();
+}
 
 void GameObject::SetActive(bool on) {
   if (activeSelf_ == on) return;
@@ -21,7 +25,9 @@ void GameObject::SetActive(bool on) {
   scene_->OnActivationChanged(*this);
 }
 
-void GameObject::OnHierarchyChanged() { scene_->OnActivationChanged(*this); }
+void GameObject::OnHierarchyChanged() {
+  scene_->OnActivationChanged(*this);
+}
 
 Component& GameObject::AddComponentRaw(std::unique_ptr<Component> c, std::uint32_t hooks, int order) {
   Component& ref = *c;

@@ -90,7 +90,7 @@ class GameObject final : public Object {
   Scene* scene_;
   Transform transform_;
   bool activeSelf_ = true;
-  bool activeCached_ = true;  // active in hierarchy, as last propagated
+  bool activeCached_ = true;   // active in hierarchy, as last propagated
   std::size_t sceneSlot_ = 0;  // index in the scene's object list
   std::vector<std::unique_ptr<Component>> components_;
 };

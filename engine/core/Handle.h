@@ -20,8 +20,8 @@ class Handle {
     }
   }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& other) : ptr_(other.ptr_), life_(other.life_) {}
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+      : ptr_(other.ptr_), life_(other.life_) {}
 
   T* Get() const { return (life_ && life_->alive) ? ptr_ : nullptr; }
   T* operator->() const { return Get(); }

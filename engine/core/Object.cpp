@@ -10,7 +10,9 @@ InstanceId NextId() {
 }
 }  // namespace
 
-Object::Object() : id_(NextId()), life_(std::make_shared<ObjectLife>()) { life_->object = this; }
+Object::Object() : id_(NextId()), life_(std::make_shared<ObjectLife>()) {
+  life_->object = this;
+}
 
 Object::Object(const Object& other)
     : id_(NextId()), name_(other.name_), life_(std::make_shared<ObjectLife>()) {

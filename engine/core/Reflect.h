@@ -35,8 +35,8 @@ class RefSlot {
  public:
   virtual ~RefSlot() = default;
   virtual const std::type_info& Pointee() const = 0;
-  virtual bool PointsToAsset() const = 0;   // named by asset path in content
-  virtual bool PointsToScene() const = 0;   // a GameObject or component, named by object path
+  virtual bool PointsToAsset() const = 0;  // named by asset path in content
+  virtual bool PointsToScene() const = 0;  // a GameObject or component, named by object path
   virtual bool Accepts(const Object* o) const = 0;
   virtual Object* Get() const = 0;
   virtual void Set(Object* o) = 0;  // o must be accepted or null
@@ -72,7 +72,7 @@ class RecordSlot {
 class PolySlot {
  public:
   virtual ~PolySlot() = default;
-  virtual std::string TypeTag() const = 0;  // empty when null
+  virtual std::string TypeTag() const = 0;        // empty when null
   virtual bool Create(std::string_view tag) = 0;  // false for an unknown or unfitting tag
   virtual void Reset() = 0;
   virtual void VisitFields(FieldVisitor& v) = 0;  // of the held record
@@ -147,7 +147,9 @@ class RecordTypes {
 };
 
 template <class T>
-concept HasFields = requires(T& t, FieldVisitor& v) { t.VisitFields(v); };
+concept HasFields = requires(T& t, FieldVisitor& v) {
+  t.VisitFields(v);
+};
 
 template <class T>
 void Visit(FieldVisitor& v, std::string_view name, T& value);
@@ -181,7 +183,6 @@ struct IsOwner<std::shared_ptr<T>> : std::true_type {
   using Element = T;
 };
 
-
 template <class T>
 constexpr bool kAssetType = std::is_base_of_v<Asset, T>;
 template <class T>
@@ -194,9 +195,7 @@ class RefSlotImpl final : public RefSlot {
   const std::type_info& Pointee() const override { return typeid(T); }
   bool PointsToAsset() const override { return kAssetType<T>; }
   bool PointsToScene() const override { return kSceneType<T>; }
-  bool Accepts(const Object* o) const override {
-    return o && dynamic_cast<const T*>(o) != nullptr;
-  }
+  bool Accepts(const Object* o) const override { return o && dynamic_cast<const T*>(o) != nullptr; }
   Object* Get() const override {
     if constexpr (IsHandle<Field>::value) {
       return field_.Get();
@@ -308,10 +307,10 @@ class PolySlotImpl final : public PolySlot {
 template <class T>
 void Visit(FieldVisitor& v, std::string_view name, T& value) {
   using U = std::remove_cv_t<T>;
-  if constexpr (std::is_same_v<U, bool> || std::is_same_v<U, std::int32_t> ||
-                std::is_same_v<U, float> || std::is_same_v<U, std::string> ||
-                std::is_same_v<U, glm::vec2> || std::is_same_v<U, glm::vec3> ||
-                std::is_same_v<U, glm::vec4> || std::is_same_v<U, glm::quat>) {
+  if constexpr (std::is_same_v<U, bool> || std::is_same_v<U, std::int32_t> || std::is_same_v<U, float> ||
+                std::is_same_v<U, std::string> || std::is_same_v<U, glm::vec2> ||
+                std::is_same_v<U, glm::vec3> || std::is_same_v<U, glm::vec4> ||
+                std::is_same_v<U, glm::quat>) {
     v.Value(name, value);
   } else if constexpr (std::is_enum_v<U>) {
     static_assert(NamedEnum<U>, "declare the enum's names with ENGINE_ENUM_NAMES");
@@ -348,20 +347,20 @@ void Visit(FieldVisitor& v, std::string_view name, T& value) {
 #define ENGINE_VISIT_FIELD(v, f) ::engine::Visit(v, #f, f);
 
 // Inside an engine object class: declares its serialized fields after its base's.
-#define ENGINE_FIELDS(Base, ...)                                     \
+#define ENGINE_FIELDS(Base, ...)                                      \
   void VisitFields(::engine::FieldVisitor& engine_visitor) override { \
-    Base::VisitFields(engine_visitor);                               \
+    Base::VisitFields(engine_visitor);                                \
     ENGINE_FOR_EACH(ENGINE_VISIT_FIELD, engine_visitor, __VA_ARGS__)  \
   }
 
 // Inside a plain record (no engine base): declares its fields.
-#define ENGINE_RECORD_FIELDS(...)                                   \
-  void VisitFields(::engine::FieldVisitor& engine_visitor) {        \
+#define ENGINE_RECORD_FIELDS(...)                                    \
+  void VisitFields(::engine::FieldVisitor& engine_visitor) {         \
     ENGINE_FOR_EACH(ENGINE_VISIT_FIELD, engine_visitor, __VA_ARGS__) \
   }
 
 // A polymorphic record base declares its fields as virtual, subclasses override.
-#define ENGINE_RECORD_FIELDS_VIRTUAL(...)                                   \
-  virtual void VisitFields(::engine::FieldVisitor& engine_visitor) {        \
-    ENGINE_FOR_EACH(ENGINE_VISIT_FIELD, engine_visitor, __VA_ARGS__)         \
+#define ENGINE_RECORD_FIELDS_VIRTUAL(...)                            \
+  virtual void VisitFields(::engine::FieldVisitor& engine_visitor) { \
+    ENGINE_FOR_EACH(ENGINE_VISIT_FIELD, engine_visitor, __VA_ARGS__) \
   }

@@ -19,8 +19,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
   return std::noop_coroutine();
 }
 
-std::coroutine_handle<> Routine::Awaiter::await_suspend(
-    std::coroutine_handle<promise_type> parent) noexcept {
+std::coroutine_handle<> Routine::Awaiter::await_suspend(std::coroutine_handle<promise_type> parent) noexcept {
   child.promise().state = parent.promise().state;
   child.promise().continuation = parent;
   child.promise().state->leaf = child;
@@ -54,7 +53,9 @@ void RoutineHandle::Stop() {
   if (!s->running) s->root = Routine();
 }
 
-Routines::~Routines() { StopAll(); }
+Routines::~Routines() {
+  StopAll();
+}
 
 RoutineHandle Routines::Start(Routine routine, Component* owner) {
   if (!routine.Valid()) return {};
@@ -110,10 +111,18 @@ void Routines::Tick() {
     bool due = false;
     switch (s->wait) {
       case WaitKind::None:
-      case WaitKind::Frame: due = true; break;
-      case WaitKind::GameTime: due = time_.time + kSlack >= s->until; break;
-      case WaitKind::RealTime: due = time_.unscaledTime + kSlack >= s->until; break;
-      case WaitKind::Until: due = !s->condition || s->condition(); break;
+      case WaitKind::Frame:
+        due = true;
+        break;
+      case WaitKind::GameTime:
+        due = time_.time + kSlack >= s->until;
+        break;
+      case WaitKind::RealTime:
+        due = time_.unscaledTime + kSlack >= s->until;
+        break;
+      case WaitKind::Until:
+        due = !s->condition || s->condition();
+        break;
     }
     if (due && !s->done) Resume(*s);
   }

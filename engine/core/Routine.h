@@ -25,9 +25,7 @@ class [[nodiscard]] Routine {
     std::coroutine_handle<> continuation;  // the routine awaiting this one, if nested
     std::exception_ptr error;
 
-    Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
@@ -140,10 +138,18 @@ struct WaitAwaiter {
   void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter<WaitForSeconds> operator co_await(WaitForSeconds w) { return {w}; }
-inline WaitAwaiter<WaitForSecondsRealtime> operator co_await(WaitForSecondsRealtime w) { return {w}; }
-inline WaitAwaiter<NextFrame> operator co_await(NextFrame w) { return {w}; }
-inline WaitAwaiter<WaitUntil> operator co_await(WaitUntil w) { return {std::move(w)}; }
+inline WaitAwaiter<WaitForSeconds> operator co_await(WaitForSeconds w) {
+  return {w};
+}
+inline WaitAwaiter<WaitForSecondsRealtime> operator co_await(WaitForSecondsRealtime w) {
+  return {w};
+}
+inline WaitAwaiter<NextFrame> operator co_await(NextFrame w) {
+  return {w};
+}
+inline WaitAwaiter<WaitUntil> operator co_await(WaitUntil w) {
+  return {std::move(w)};
+}
 
 // Runs every routine of one engine.
 class Routines {

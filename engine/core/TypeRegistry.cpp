@@ -22,8 +22,12 @@ void Upsert(V& all, T t) {
 }
 }  // namespace
 
-void TypeRegistry::AddComponentType(ComponentType t) { Upsert(Components(), std::move(t)); }
-void TypeRegistry::AddAssetType(AssetType t) { Upsert(Assets(), std::move(t)); }
+void TypeRegistry::AddComponentType(ComponentType t) {
+  Upsert(Components(), std::move(t));
+}
+void TypeRegistry::AddAssetType(AssetType t) {
+  Upsert(Assets(), std::move(t));
+}
 
 const ComponentType* TypeRegistry::FindComponent(std::string_view name) {
   for (const auto& t : Components())

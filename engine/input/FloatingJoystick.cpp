@@ -38,6 +38,8 @@ glm::vec2 FloatingJoystick::Value() const {
   return Joystick::Clamp((position_ - origin_) / radius_);
 }
 
-glm::vec2 FloatingJoystick::Knob() const { return origin_ + Value() * radius_; }
+glm::vec2 FloatingJoystick::Knob() const {
+  return origin_ + Value() * radius_;
+}
 
 }  // namespace engine

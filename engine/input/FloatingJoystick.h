@@ -11,8 +11,8 @@ namespace engine {
 class FloatingJoystick {
  public:
   struct Settings {
-    float radiusFraction = 0.1f;   // base radius as a share of the shorter screen side
-    float activeAreaTop = 0.8f;    // presses count below this share of the screen height
+    float radiusFraction = 0.1f;  // base radius as a share of the shorter screen side
+    float activeAreaTop = 0.8f;   // presses count below this share of the screen height
   };
 
   // True when this press started the joystick (it was free and the press is in the area).

@@ -7,7 +7,9 @@ namespace engine {
 InputModule::InputModule(Engine& engine) : EngineModule(engine) {}
 InputModule::~InputModule() = default;
 
-void InputModule::SetSource(std::unique_ptr<InputSource> source) { source_ = std::move(source); }
+void InputModule::SetSource(std::unique_ptr<InputSource> source) {
+  source_ = std::move(source);
+}
 
 void InputModule::RecordTo(const std::filesystem::path& path) {
   recorder_ = std::make_unique<TimelineRecorder>(path);

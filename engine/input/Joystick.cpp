@@ -20,6 +20,8 @@ void Joystick::Set(glm::vec2 direction, bool pressed) {
   pressed_ = pressed;
 }
 
-float Joystick::Magnitude() const { return glm::length(direction_); }
+float Joystick::Magnitude() const {
+  return glm::length(direction_);
+}
 
 }  // namespace engine

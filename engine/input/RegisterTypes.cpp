@@ -5,6 +5,8 @@
 
 namespace engine::input {
 
-void RegisterTypes() { TypeRegistry::RegisterComponent<JoystickSettings>("JoystickSettings"); }
+void RegisterTypes() {
+  TypeRegistry::RegisterComponent<JoystickSettings>("JoystickSettings");
+}
 
 }  // namespace engine::input

@@ -69,8 +69,8 @@ class LineParser {
       Fail(lineNumber, "y '" + std::string(tokens[2]) + "' is not a finite number");
     if (key.time < 0.0) Fail(lineNumber, "time " + std::string(tokens[0]) + " is negative");
     if (std::abs(key.value.x) > 1.0f || std::abs(key.value.y) > 1.0f)
-      Fail(lineNumber, "x and y must lie within -1..1, got " + std::string(tokens[1]) + " " +
-                           std::string(tokens[2]));
+      Fail(lineNumber,
+           "x and y must lie within -1..1, got " + std::string(tokens[1]) + " " + std::string(tokens[2]));
     if (!keys.empty() && key.time < keys.back().time)
       Fail(lineNumber, "time " + std::string(tokens[0]) + " comes before the previous key");
     keys.push_back(key);

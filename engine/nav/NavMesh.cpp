@@ -79,11 +79,17 @@ void NavMesh::Clear() {
   crowd_->RefreshAll();
 }
 
-bool NavMesh::IsBuilt() const { return world_->built(); }
+bool NavMesh::IsBuilt() const {
+  return world_->built();
+}
 
-const NavBuildSettings& NavMesh::settings() const { return world_->settings(); }
+const NavBuildSettings& NavMesh::settings() const {
+  return world_->settings();
+}
 
-std::uint64_t NavMesh::version() const { return world_->version(); }
+std::uint64_t NavMesh::version() const {
+  return world_->version();
+}
 
 bool NavMesh::SamplePosition(const glm::vec3& point, float maxDistance, NavHit& hit) const {
   RequireFinite(point, "point");
@@ -128,7 +134,8 @@ bool NavMesh::Raycast(const glm::vec3& from, const glm::vec3& to, NavHit& hit) c
   if (!world_->FindNearest(from, world_->SearchExtents(), startRef, start)) return false;
   dtRaycastHit rh{};
   glm::vec3 goal(to.x, start.y, to.z);
-  if (dtStatusFailed(world_->query()->raycast(startRef, nav::Ptr(start), nav::Ptr(goal), world_->filter(), 0, &rh)))
+  if (dtStatusFailed(
+          world_->query()->raycast(startRef, nav::Ptr(start), nav::Ptr(goal), world_->filter(), 0, &rh)))
     return false;
   const bool blocked = rh.t < 1.0f;
   hit.position = blocked ? start + (goal - start) * rh.t : goal;
@@ -179,8 +186,8 @@ bool NavMesh::RandomPointInBox(const glm::vec3& center, const glm::vec3& halfExt
   dtPolyRef polys[kMaxPolys];
   int count = 0;
   const glm::vec3 half = glm::abs(halfExtents);
-  if (dtStatusFailed(world_->query()->queryPolygons(nav::Ptr(center), nav::Ptr(half), world_->filter(), polys, &count,
-                                                     kMaxPolys)) ||
+  if (dtStatusFailed(world_->query()->queryPolygons(nav::Ptr(center), nav::Ptr(half), world_->filter(), polys,
+                                                    &count, kMaxPolys)) ||
       count == 0)
     return false;
   Random& random = engine().random();
@@ -203,7 +210,9 @@ bool NavMesh::RandomPointInBox(const glm::vec3& center, const glm::vec3& halfExt
   return false;
 }
 
-bool NavMesh::UpToDate() const { return obstacles_->Settled() && world_->upToDate(); }
+bool NavMesh::UpToDate() const {
+  return obstacles_->Settled() && world_->upToDate();
+}
 
 void NavMesh::FlushObstacles() {
   // The cache takes a limited number of requests at a time: go round until all are in.
@@ -219,9 +228,13 @@ void NavMesh::SyncObstacles(bool unbounded) {
   world_->Update(unbounded ? -1 : maxTileUpdatesPerFrame);
 }
 
-std::size_t NavMesh::AgentCount() const { return crowd_->size(); }
+std::size_t NavMesh::AgentCount() const {
+  return crowd_->size();
+}
 
-std::size_t NavMesh::ObstacleCount() const { return obstacles_->size(); }
+std::size_t NavMesh::ObstacleCount() const {
+  return obstacles_->size();
+}
 
 void NavMesh::OnNavigation() {
   if (!world_->built()) return;
@@ -229,18 +242,28 @@ void NavMesh::OnNavigation() {
   crowd_->Step(engine().time().deltaTime, obstacles_->walls());
 }
 
-void NavMesh::OnSceneUnloading() { Clear(); }
+void NavMesh::OnSceneUnloading() {
+  Clear();
+}
 
 void NavMesh::OnSceneLoaded() {
   if (engine().scene().FindObjectOfType<NavSourceBox>()) Build();
 }
 
-nav::CrowdAgent* NavMesh::AddAgent(NavMeshAgent& agent) { return crowd_->Add(agent); }
+nav::CrowdAgent* NavMesh::AddAgent(NavMeshAgent& agent) {
+  return crowd_->Add(agent);
+}
 
-void NavMesh::RemoveAgent(nav::CrowdAgent* agent) { crowd_->Remove(agent); }
+void NavMesh::RemoveAgent(nav::CrowdAgent* agent) {
+  crowd_->Remove(agent);
+}
 
-void NavMesh::AddObstacle(NavMeshObstacle& obstacle) { obstacles_->Add(obstacle); }
+void NavMesh::AddObstacle(NavMeshObstacle& obstacle) {
+  obstacles_->Add(obstacle);
+}
 
-void NavMesh::RemoveObstacle(NavMeshObstacle& obstacle) { obstacles_->Remove(obstacle); }
+void NavMesh::RemoveObstacle(NavMeshObstacle& obstacle) {
+  obstacles_->Remove(obstacle);
+}
 
 }  // namespace engine

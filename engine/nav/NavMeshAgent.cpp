@@ -25,9 +25,13 @@ void NavMeshAgent::OnEnable() {
   slot_.agent = slot_.mesh->AddAgent(*this);
 }
 
-void NavMeshAgent::OnDisable() { Leave(); }
+void NavMeshAgent::OnDisable() {
+  Leave();
+}
 
-void NavMeshAgent::OnDestroy() { Leave(); }
+void NavMeshAgent::OnDestroy() {
+  Leave();
+}
 
 void NavMeshAgent::Leave() {
   if (slot_.mesh && slot_.agent) slot_.mesh->RemoveAgent(slot_.agent);
@@ -35,7 +39,9 @@ void NavMeshAgent::Leave() {
   slot_.mesh = nullptr;
 }
 
-nav::CrowdAgent* NavMeshAgent::Live() const { return slot_.agent; }
+nav::CrowdAgent* NavMeshAgent::Live() const {
+  return slot_.agent;
+}
 
 std::string NavMeshAgent::SettingsError() const {
   const std::string where = "NavMeshAgent on '" + gameObject().GetName() + "': ";

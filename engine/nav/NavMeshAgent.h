@@ -24,15 +24,15 @@ struct CrowdAgent;
 // path. Moving the object's transform from outside puts the agent where it was moved.
 class NavMeshAgent final : public Component {
  public:
-  float speed = 3.5f;             // top walking speed, m/s
-  float angularSpeed = 120.0f;    // turning, degrees per second
-  float acceleration = 8.0f;      // m/s², used for speeding up and for braking
+  float speed = 3.5f;           // top walking speed, m/s
+  float angularSpeed = 120.0f;  // turning, degrees per second
+  float acceleration = 8.0f;    // m/s², used for speeding up and for braking
   // Stands still this close to the end of its path, keeping the path. Agents with one also
   // queue: touching an agent that already stands nearer the end counts as arriving.
   float stoppingDistance = 0.0f;
-  float radius = 0.5f;            // for avoidance and pushing; the mesh itself is baked for one radius
+  float radius = 0.5f;  // for avoidance and pushing; the mesh itself is baked for one radius
   float height = 2.0f;
-  float baseOffset = 0.0f;        // the object stands this high above the mesh surface
+  float baseOffset = 0.0f;  // the object stands this high above the mesh surface
   // 0..99, lower is more important: an agent steers around and gives way to agents of
   // equal or lower number and ignores agents of a higher number, who give way to it.
   std::int32_t avoidancePriority = 50;
@@ -43,8 +43,8 @@ class NavMeshAgent final : public Component {
   bool updateRotation = true;  // turns the object toward its walking direction
   bool isStopped = false;      // keeps the path but brakes and stands
   ENGINE_FIELDS(Component, speed, angularSpeed, acceleration, stoppingDistance, radius, height, baseOffset,
-                avoidancePriority, obstacleAvoidanceType, autoBraking, autoRepath, updatePosition, updateRotation,
-                isStopped)
+                avoidancePriority, obstacleAvoidanceType, autoBraking, autoRepath, updatePosition,
+                updateRotation, isStopped)
 
   void OnEnable() override;
   void OnDisable() override;

@@ -16,9 +16,13 @@ void NavMeshObstacle::OnEnable() {
   reg_.mesh->AddObstacle(*this);
 }
 
-void NavMeshObstacle::OnDisable() { Unregister(); }
+void NavMeshObstacle::OnDisable() {
+  Unregister();
+}
 
-void NavMeshObstacle::OnDestroy() { Unregister(); }
+void NavMeshObstacle::OnDestroy() {
+  Unregister();
+}
 
 void NavMeshObstacle::Unregister() {
   if (!reg_.mesh) return;
@@ -26,7 +30,9 @@ void NavMeshObstacle::Unregister() {
   reg_.mesh = nullptr;
 }
 
-glm::vec3 NavMeshObstacle::WorldCenter() const { return transform().TransformPoint(center); }
+glm::vec3 NavMeshObstacle::WorldCenter() const {
+  return transform().TransformPoint(center);
+}
 
 glm::vec3 NavMeshObstacle::WorldHalfExtents() const {
   const glm::vec3 s = transform().lossyScale();
@@ -42,7 +48,8 @@ float NavMeshObstacle::WorldYaw() const {
 std::string NavMeshObstacle::SettingsError() const {
   const std::string where = "NavMeshObstacle on '" + gameObject().GetName() + "': ";
   for (int i = 0; i < 3; ++i) {
-    if (!std::isfinite(size[i]) || size[i] <= 0.0f) return where + "size must be finite and > 0 on every axis";
+    if (!std::isfinite(size[i]) || size[i] <= 0.0f)
+      return where + "size must be finite and > 0 on every axis";
     if (!std::isfinite(center[i])) return where + "center must be finite";
   }
   return {};

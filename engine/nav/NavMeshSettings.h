@@ -18,8 +18,8 @@ class NavMeshSettings final : public Component {
   float cellHeight = NavBuildSettings{}.cellHeight;
   std::int32_t tileSize = NavBuildSettings{}.tileSize;
   std::int32_t maxObstacles = NavBuildSettings{}.maxObstacles;
-  ENGINE_FIELDS(Component, agentRadius, agentHeight, agentMaxClimb, agentMaxSlope, cellSize, cellHeight, tileSize,
-                maxObstacles)
+  ENGINE_FIELDS(Component, agentRadius, agentHeight, agentMaxClimb, agentMaxSlope, cellSize, cellHeight,
+                tileSize, maxObstacles)
 
   NavBuildSettings ToBuildSettings() const;
 };

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-void NavSourceBox::OnEnable() { engine().Module<NavMesh>(); }
+void NavSourceBox::OnEnable() {
+  engine().Module<NavMesh>();
+}
 
 std::array<glm::vec3, 8> NavSourceBox::WorldCorners() const {
   const glm::mat4 world = transform().localToWorldMatrix();
@@ -26,7 +28,8 @@ std::array<glm::vec3, 8> NavSourceBox::WorldCorners() const {
 std::string NavSourceBox::SettingsError() const {
   const std::string where = "navigation box on '" + gameObject().GetName() + "': ";
   for (int i = 0; i < 3; ++i) {
-    if (!std::isfinite(size[i]) || size[i] <= 0.0f) return where + "size must be finite and > 0 on every axis";
+    if (!std::isfinite(size[i]) || size[i] <= 0.0f)
+      return where + "size must be finite and > 0 on every axis";
     if (!std::isfinite(center[i])) return where + "center must be finite";
   }
   for (const glm::vec3& c : WorldCorners())

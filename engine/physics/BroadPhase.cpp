@@ -14,7 +14,9 @@ namespace engine::physics {
 namespace {
 constexpr int kCoordLimit = 1 << 20;  // 21 bits per axis in a packed key
 
-bool LessOrEqual(const glm::ivec3& a, const glm::ivec3& b) { return a.x <= b.x && a.y <= b.y && a.z <= b.z; }
+bool LessOrEqual(const glm::ivec3& a, const glm::ivec3& b) {
+  return a.x <= b.x && a.y <= b.y && a.z <= b.z;
+}
 }  // namespace
 
 std::uint64_t BroadPhase::Range::Count() const {
@@ -23,7 +25,9 @@ std::uint64_t BroadPhase::Range::Count() const {
   return static_cast<std::uint64_t>(n.x) * static_cast<std::uint64_t>(n.y) * static_cast<std::uint64_t>(n.z);
 }
 
-BroadPhase::BroadPhase(float cellSize) : cellSize_(1.0f), inverseCell_(1.0f) { SetCellSize(cellSize); }
+BroadPhase::BroadPhase(float cellSize) : cellSize_(1.0f), inverseCell_(1.0f) {
+  SetCellSize(cellSize);
+}
 
 void BroadPhase::SetCellSize(float meters) {
   if (!std::isfinite(meters) || meters <= 0.0f)
@@ -67,7 +71,8 @@ std::uint32_t BroadPhase::CellFor(std::uint64_t key) {
 namespace {
 // floor(v * inverseCell), clamped to what a packed key can hold.
 inline int CellCoord(float v, float inverseCell) {
-  const float f = std::clamp(v * inverseCell, static_cast<float>(-kCoordLimit), static_cast<float>(kCoordLimit - 1));
+  const float f =
+      std::clamp(v * inverseCell, static_cast<float>(-kCoordLimit), static_cast<float>(kCoordLimit - 1));
   const int t = static_cast<int>(f);  // toward zero; one down for negative fractions
   return t - (f < static_cast<float>(t) ? 1 : 0);
 }
@@ -93,10 +98,14 @@ std::uint64_t BroadPhase::Key(const glm::ivec3& c) {
 
 std::vector<std::uint32_t>& BroadPhase::ListFor(List l) {
   switch (l) {
-    case List::Static: return statics_;
-    case List::Moving: return movers_;
-    case List::Oversized: return oversized_;
-    case List::Free: break;
+    case List::Static:
+      return statics_;
+    case List::Moving:
+      return movers_;
+    case List::Oversized:
+      return oversized_;
+    case List::Free:
+      break;
   }
   throw std::logic_error("a free proxy is in no list");
 }
@@ -297,7 +306,7 @@ void BroadPhase::Query(const Aabb& box, std::vector<std::uint32_t>& out) {
 }
 
 std::optional<std::pair<std::uint32_t, float>> BroadPhase::Raycast(const glm::vec3& o, const glm::vec3& d,
-                                                                  float maxDistance, const RayTest& test) {
+                                                                   float maxDistance, const RayTest& test) {
   std::optional<std::pair<std::uint32_t, float>> best;
   auto offer = [&](std::uint32_t p) {
     float enter, exit;

@@ -41,7 +41,7 @@ class BroadPhase {
   // distance, if any. Returns the nearest hit's owner and distance.
   using RayTest = std::function<std::optional<float>(std::uint32_t owner)>;
   std::optional<std::pair<std::uint32_t, float>> Raycast(const glm::vec3& origin, const glm::vec3& unitDir,
-                                                        float maxDistance, const RayTest& test);
+                                                         float maxDistance, const RayTest& test);
 
  private:
   struct Range {

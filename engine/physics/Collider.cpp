@@ -37,7 +37,9 @@ Rigidbody* Collider::attachedRigidbody() const {
   return nullptr;
 }
 
-physics::Shape3D Collider::WorldShape() const { return ShapeAt(physics::SamplePose(transform(), center)); }
+physics::Shape3D Collider::WorldShape() const {
+  return ShapeAt(physics::SamplePose(transform(), center));
+}
 
 std::string Collider::SettingsError() const {
   if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(center.z))

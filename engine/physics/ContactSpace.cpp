@@ -116,7 +116,8 @@ void ContactSpace::Deliver(const std::vector<ContactEvent>& events) {
   }
 }
 
-void ContactSpace::DeliverSide(const ContactEnd& self, const ContactEnd& other, ContactKind kind, bool enter) {
+void ContactSpace::DeliverSide(const ContactEnd& self, const ContactEnd& other, ContactKind kind,
+                               bool enter) {
   if (!IsLive(self) || !IsLive(other)) return;
   // The collider's own object hears it, and so does its body's object when that is an
   // ancestor. A snapshot, so components added by a callback wait for the next contact.

@@ -7,8 +7,8 @@
 namespace engine::physics {
 
 std::size_t ContactTracker::KeyHash::operator()(const Key& k) const {
-  std::uint64_t h = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.a)) << 32) ^
-                    static_cast<std::uint32_t>(k.b);
+  std::uint64_t h =
+      (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.a)) << 32) ^ static_cast<std::uint32_t>(k.b);
   h = (h ^ (h >> 31) ^ static_cast<std::uint64_t>(k.kind)) * 0x9E3779B97F4A7C15ull;
   return static_cast<std::size_t>(h ^ (h >> 29));
 }
@@ -34,7 +34,8 @@ void ContactTracker::EndStep(const LiveTest& isLive, std::vector<ContactEvent>& 
   for (auto it = pairs_.begin(); it != pairs_.end();) {
     Pair& p = it->second;
     if (p.seen != step_) {
-      if (!p.fresh && isLive(p.a) && isLive(p.b)) exits.push_back({p.seq, ContactEvent{p.a, p.b, p.kind, false}});
+      if (!p.fresh && isLive(p.a) && isLive(p.b))
+        exits.push_back({p.seq, ContactEvent{p.a, p.b, p.kind, false}});
       it = pairs_.erase(it);
       continue;
     }

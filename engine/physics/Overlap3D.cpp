@@ -176,23 +176,32 @@ bool Overlap(const Shape3D& x, const Shape3D& y) {
   switch (x.kind) {
     case K::Sphere:
       switch (y.kind) {
-        case K::Sphere: return SphereSphere(x, y);
-        case K::Box: return SphereBox(x, y);
-        case K::Capsule: return SphereCapsule(x, y);
+        case K::Sphere:
+          return SphereSphere(x, y);
+        case K::Box:
+          return SphereBox(x, y);
+        case K::Capsule:
+          return SphereCapsule(x, y);
       }
       break;
     case K::Box:
       switch (y.kind) {
-        case K::Sphere: return SphereBox(y, x);
-        case K::Box: return BoxBox(x, y);
-        case K::Capsule: return CapsuleBox(y, x);
+        case K::Sphere:
+          return SphereBox(y, x);
+        case K::Box:
+          return BoxBox(x, y);
+        case K::Capsule:
+          return CapsuleBox(y, x);
       }
       break;
     case K::Capsule:
       switch (y.kind) {
-        case K::Sphere: return SphereCapsule(y, x);
-        case K::Box: return CapsuleBox(x, y);
-        case K::Capsule: return CapsuleCapsule(x, y);
+        case K::Sphere:
+          return SphereCapsule(y, x);
+        case K::Box:
+          return CapsuleBox(x, y);
+        case K::Capsule:
+          return CapsuleCapsule(x, y);
       }
       break;
   }

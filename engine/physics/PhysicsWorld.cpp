@@ -20,7 +20,9 @@ namespace {
 
 constexpr float kDefaultCellSize = 4.0f;
 
-bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const glm::vec3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 void RequireFinite(const glm::vec3& v, const char* what) {
   if (!Finite(v)) throw std::invalid_argument(std::string("physics query: ") + what + " must be finite");
@@ -28,12 +30,14 @@ void RequireFinite(const glm::vec3& v, const char* what) {
 
 void RequireRadius(float r) {
   if (!std::isfinite(r) || r < 0.0f)
-    throw std::invalid_argument("physics query: radius must be a finite number >= 0, got " + std::to_string(r));
+    throw std::invalid_argument("physics query: radius must be a finite number >= 0, got " +
+                                std::to_string(r));
 }
 
 template <class C>
 void SortById(std::vector<C*>& v) {
-  std::sort(v.begin(), v.end(), [](const C* a, const C* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+  std::sort(v.begin(), v.end(),
+            [](const C* a, const C* b) { return a->GetInstanceID() < b->GetInstanceID(); });
 }
 
 }  // namespace
@@ -50,7 +54,9 @@ void PhysicsWorld::OnFixedStep() {
   space2d_->Step();
 }
 
-float PhysicsWorld::cellSize() const { return space3d_->broad().CellSize(); }
+float PhysicsWorld::cellSize() const {
+  return space3d_->broad().CellSize();
+}
 
 void PhysicsWorld::SetCellSize(float meters) {
   space3d_->broad().SetCellSize(meters);
@@ -62,7 +68,8 @@ void PhysicsWorld::SyncTransforms() {
   space2d_->Sync();
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, bool includeTriggers) {
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius,
+                                                   bool includeTriggers) {
   RequireFinite(center, "center");
   RequireRadius(radius);
   return OverlapShape(physics::Shape3D::Sphere(center, radius), includeTriggers);
@@ -75,7 +82,8 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const glm::vec3& center, const g
   if (halfExtents.x < 0 || halfExtents.y < 0 || halfExtents.z < 0)
     throw std::invalid_argument("physics query: halfExtents must be >= 0");
   const float len = glm::length(glm::vec4(rotation.x, rotation.y, rotation.z, rotation.w));
-  if (!std::isfinite(len) || len < 1e-6f) throw std::invalid_argument("physics query: rotation must be a rotation");
+  if (!std::isfinite(len) || len < 1e-6f)
+    throw std::invalid_argument("physics query: rotation must be a rotation");
   return OverlapShape(physics::Shape3D::Box(center, rotation / len, halfExtents), includeTriggers);
 }
 
@@ -121,7 +129,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
   return out;
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapCircle2D(const glm::vec2& center, float radius, bool includeTriggers) {
+std::vector<Collider2D*> PhysicsWorld::OverlapCircle2D(const glm::vec2& center, float radius,
+                                                       bool includeTriggers) {
   RequireFinite(glm::vec3(center, 0.0f), "center");
   RequireRadius(radius);
   if (autoSyncTransforms) space2d_->Sync();
@@ -138,10 +147,18 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle2D(const glm::vec2& center, 
   return out;
 }
 
-std::size_t PhysicsWorld::ColliderCount() const { return space3d_->ColliderCount(); }
-std::size_t PhysicsWorld::ContactCount() const { return space3d_->ContactCount(); }
-std::size_t PhysicsWorld::ColliderCount2D() const { return space2d_->ColliderCount(); }
-std::size_t PhysicsWorld::ContactCount2D() const { return space2d_->ContactCount(); }
+std::size_t PhysicsWorld::ColliderCount() const {
+  return space3d_->ColliderCount();
+}
+std::size_t PhysicsWorld::ContactCount() const {
+  return space3d_->ContactCount();
+}
+std::size_t PhysicsWorld::ColliderCount2D() const {
+  return space2d_->ColliderCount();
+}
+std::size_t PhysicsWorld::ContactCount2D() const {
+  return space2d_->ContactCount();
+}
 
 void PhysicsWorld::Register(Collider& c) {
   if (c.slot_ == Collider::kNoSlot) c.slot_ = space3d_->Add(c);
@@ -163,7 +180,11 @@ void PhysicsWorld::Unregister(Collider2D& c) {
   c.slot_ = Collider2D::kNoSlot;
 }
 
-void PhysicsWorld::BodiesChanged() { space3d_->BodiesChanged(); }
-void PhysicsWorld::BodiesChanged2D() { space2d_->BodiesChanged(); }
+void PhysicsWorld::BodiesChanged() {
+  space3d_->BodiesChanged();
+}
+void PhysicsWorld::BodiesChanged2D() {
+  space2d_->BodiesChanged();
+}
 
 }  // namespace engine

@@ -53,7 +53,8 @@ class PhysicsWorld final : public EngineModule {
   std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                     float maxDistance = std::numeric_limits<float>::infinity(),
                                     bool includeTriggers = true);
-  std::vector<Collider2D*> OverlapCircle2D(const glm::vec2& center, float radius, bool includeTriggers = true);
+  std::vector<Collider2D*> OverlapCircle2D(const glm::vec2& center, float radius,
+                                           bool includeTriggers = true);
 
   std::size_t ColliderCount() const;
   std::size_t ContactCount() const;  // pairs touching as of the last step

@@ -104,9 +104,15 @@ std::optional<ShapeHit> RaycastShape(const Shape3D& shape, const glm::vec3& orig
                                      const glm::vec3& direction, float maxDistance) {
   std::optional<ShapeHit> hit;
   switch (shape.kind) {
-    case ShapeKind::Sphere: hit = RaySphere(shape, origin, direction); break;
-    case ShapeKind::Box: hit = RayBox(shape, origin, direction); break;
-    case ShapeKind::Capsule: hit = RayCapsule(shape, origin, direction); break;
+    case ShapeKind::Sphere:
+      hit = RaySphere(shape, origin, direction);
+      break;
+    case ShapeKind::Box:
+      hit = RayBox(shape, origin, direction);
+      break;
+    case ShapeKind::Capsule:
+      hit = RayCapsule(shape, origin, direction);
+      break;
   }
   if (hit && hit->distance > maxDistance) return std::nullopt;
   return hit;

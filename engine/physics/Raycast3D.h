@@ -18,7 +18,6 @@ std::optional<ShapeHit> RaycastShape(const Shape3D& shape, const glm::vec3& orig
                                      const glm::vec3& direction, float maxDistance);
 
 // Parameter range [enter, exit] where the ray crosses the box, if it does at all.
-bool RayAabb(const Aabb& box, const glm::vec3& origin, const glm::vec3& direction, float& enter,
-             float& exit);
+bool RayAabb(const Aabb& box, const glm::vec3& origin, const glm::vec3& direction, float& enter, float& exit);
 
 }  // namespace engine::physics

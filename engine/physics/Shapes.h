@@ -21,8 +21,8 @@ struct Aabb {
   glm::vec3 max{0.0f};
 
   bool Overlaps(const Aabb& o) const {
-    return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y &&
-           min.z <= o.max.z && o.min.z <= max.z;
+    return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y && min.z <= o.max.z &&
+           o.min.z <= max.z;
   }
   // Finite and not inside out (a negative radius makes min > max).
   bool IsValid() const {
@@ -40,11 +40,11 @@ enum class ShapeKind : std::uint8_t { Sphere, Box, Capsule };
 
 struct Shape3D {
   ShapeKind kind = ShapeKind::Sphere;
-  glm::vec3 center{0.0f};        // sphere and box centre; capsule midpoint
-  glm::mat3 axes{1.0f};          // box: its world axes as unit columns
-  glm::vec3 halfExtents{0.0f};   // box
-  float radius = 0.0f;           // sphere, capsule
-  glm::vec3 a{0.0f}, b{0.0f};    // capsule: ends of the core segment
+  glm::vec3 center{0.0f};       // sphere and box centre; capsule midpoint
+  glm::mat3 axes{1.0f};         // box: its world axes as unit columns
+  glm::vec3 halfExtents{0.0f};  // box
+  float radius = 0.0f;          // sphere, capsule
+  glm::vec3 a{0.0f}, b{0.0f};   // capsule: ends of the core segment
 
   static Shape3D Sphere(const glm::vec3& c, float r) {
     Shape3D s;

@@ -24,9 +24,13 @@ bool Space2D::Refresh(std::uint32_t slot, std::uint64_t& chainKey, Aabb& bounds)
   return true;
 }
 
-bool Space2D::Touching(std::uint32_t a, std::uint32_t b) const { return Overlap(shapes_[a], shapes_[b]); }
+bool Space2D::Touching(std::uint32_t a, std::uint32_t b) const {
+  return Overlap(shapes_[a], shapes_[b]);
+}
 
-bool Space2D::IsTrigger(std::uint32_t slot) const { return ColliderOf(slot).isTrigger; }
+bool Space2D::IsTrigger(std::uint32_t slot) const {
+  return ColliderOf(slot).isTrigger;
+}
 
 Component* Space2D::BodyOn(const GameObject& go) const {
   for (const auto& c : go.components())

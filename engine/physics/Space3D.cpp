@@ -8,7 +8,9 @@
 
 namespace engine::physics {
 
-Collider& Space3D::ColliderOf(std::uint32_t slot) const { return static_cast<Collider&>(*ColliderAt(slot)); }
+Collider& Space3D::ColliderOf(std::uint32_t slot) const {
+  return static_cast<Collider&>(*ColliderAt(slot));
+}
 
 bool Space3D::Refresh(std::uint32_t slot, std::uint64_t& chainKey, Aabb& bounds) {
   if (slot >= shapes_.size()) shapes_.resize(slot + 1);
@@ -22,9 +24,13 @@ bool Space3D::Refresh(std::uint32_t slot, std::uint64_t& chainKey, Aabb& bounds)
   return true;
 }
 
-bool Space3D::Touching(std::uint32_t a, std::uint32_t b) const { return Overlap(shapes_[a], shapes_[b]); }
+bool Space3D::Touching(std::uint32_t a, std::uint32_t b) const {
+  return Overlap(shapes_[a], shapes_[b]);
+}
 
-bool Space3D::IsTrigger(std::uint32_t slot) const { return ColliderOf(slot).isTrigger; }
+bool Space3D::IsTrigger(std::uint32_t slot) const {
+  return ColliderOf(slot).isTrigger;
+}
 
 Component* Space3D::BodyOn(const GameObject& go) const {
   for (const auto& c : go.components())

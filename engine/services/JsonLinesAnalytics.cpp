@@ -18,8 +18,7 @@ JsonLinesAnalytics::JsonLinesAnalytics(const std::filesystem::path& path, Clock 
   // O_NOFOLLOW: the data directory is ours; a planted link must not redirect our writes.
   fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd_ < 0) {
-    throw std::runtime_error("cannot open analytics file " + path.string() + ": " +
-                             std::strerror(errno));
+    throw std::runtime_error("cannot open analytics file " + path.string() + ": " + std::strerror(errno));
   }
 }
 

@@ -21,7 +21,9 @@ SystemUrlOpener::SystemUrlOpener(std::string program) : program_(std::move(progr
 SystemUrlOpener::SystemUrlOpener(std::string program, Spawner spawner)
     : program_(std::move(program)), spawner_(std::move(spawner)) {}
 
-SystemUrlOpener::~SystemUrlOpener() { ReapChildren(); }
+SystemUrlOpener::~SystemUrlOpener() {
+  ReapChildren();
+}
 
 bool SystemUrlOpener::Open(std::string_view url) {
   ReapChildren();

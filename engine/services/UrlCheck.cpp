@@ -9,8 +9,12 @@ namespace {
 
 constexpr std::size_t kMaxUrlLength = 8192;
 
-bool IsHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsHex(char c) {
+  return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 bool IsAlnum(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c);
 }
@@ -42,8 +46,7 @@ std::string CheckPort(std::string_view port) {
 
 std::string CheckAuthority(std::string_view authority) {
   if (authority.empty()) return "the address has no host";
-  if (authority.find('@') != std::string_view::npos)
-    return "user information in the address is not accepted";
+  if (authority.find('@') != std::string_view::npos) return "user information in the address is not accepted";
   std::string_view host = authority;
   std::string_view rest;
   if (authority.front() == '[') {
@@ -77,7 +80,8 @@ std::string UrlRejection(std::string_view url) {
     const auto byte = static_cast<unsigned char>(url[i]);
     if (byte <= 0x20 || byte == 0x7f) return "the address contains whitespace or a control character";
     if (byte >= 0x80) return "the address contains a non-ASCII byte (it must be percent-encoded)";
-    if (!IsUrlChar(url[i])) return std::string("the address contains '") + url[i] + "', which a URL cannot hold";
+    if (!IsUrlChar(url[i]))
+      return std::string("the address contains '") + url[i] + "', which a URL cannot hold";
     if (url[i] == '%' && (i + 2 >= url.size() || !IsHex(url[i + 1]) || !IsHex(url[i + 2])))
       return "the address has a malformed percent escape";
   }

@@ -35,8 +35,12 @@ float Power(float t, int p) {
   for (int i = 1; i < p; ++i) r *= t;
   return r;
 }
-float InPower(float t, int p) { return Power(t, p); }
-float OutPower(float t, int p) { return 1.0f - Power(1.0f - t, p); }
+float InPower(float t, int p) {
+  return Power(t, p);
+}
+float OutPower(float t, int p) {
+  return 1.0f - Power(1.0f - t, p);
+}
 float InOutPower(float t, int p) {
   return t < 0.5f ? Power(2.0f, p - 1) * Power(t, p) : 1.0f - Power(-2.0f * t + 2.0f, p) / 2.0f;
 }

@@ -15,12 +15,15 @@ void Canvas::Awake() {
   engine().Module<UIEventSystem>();
 }
 
-void Canvas::OnEnable() { engine().Module<UILayoutModule>().Add(*this); }
-void Canvas::OnDisable() { engine().Module<UILayoutModule>().Remove(*this); }
+void Canvas::OnEnable() {
+  engine().Module<UILayoutModule>().Add(*this);
+}
+void Canvas::OnDisable() {
+  engine().Module<UILayoutModule>().Remove(*this);
+}
 
 float Canvas::ScaleFactor(glm::vec2 screen) const {
-  if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.x <= 0.0f ||
-      screen.y <= 0.0f)
+  if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f)
     return 1.0f;
   // Blending in log space makes "half width, half height" a true middle between the two.
   const float logWidth = std::log2(screen.x / referenceResolution.x);

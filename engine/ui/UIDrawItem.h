@@ -24,10 +24,10 @@ struct UIDrawItem {
   const Canvas* canvas = nullptr;
   bool worldSpace = false;
   UIQuad quad;
-  float scale = 1.0f;      // screen pixels per canvas unit
-  float depth = 0.0f;      // world-space panels: distance in front of the camera
-  glm::vec4 color{1.0f};   // images and texts; sliders tint their own colours with it
-  float fontSize = 0.0f;   // texts, in screen pixels
+  float scale = 1.0f;     // screen pixels per canvas unit
+  float depth = 0.0f;     // world-space panels: distance in front of the camera
+  glm::vec4 color{1.0f};  // images and texts; sliders tint their own colours with it
+  float fontSize = 0.0f;  // texts, in screen pixels
   const UIImage* image = nullptr;
   const UIText* text = nullptr;
   const UISlider* slider = nullptr;

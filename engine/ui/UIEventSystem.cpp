@@ -39,7 +39,8 @@ UIEventSystem::Scan UIEventSystem::ScanUI() {
   UITree::Walk(e, UITree::ScreenSize(e), Camera::Main(e.scene()), [&scan](const UINode& node) {
     if (!node.onScreen) return;
     if (EnabledSelectable(*node.object)) scan.selectables[node.object] = {node.quad, node.interactable};
-    if (node.blocksRaycasts && StopsPointers(*node.object)) scan.candidates.push_back({node.object, node.quad});
+    if (node.blocksRaycasts && StopsPointers(*node.object))
+      scan.candidates.push_back({node.object, node.quad});
   });
   return scan;
 }
@@ -65,9 +66,13 @@ UIEventSystem::Hit UIEventSystem::TopHit(const Scan& scan, glm::vec2 position) c
   return hit;
 }
 
-UIEventSystem::Hit UIEventSystem::HitTest(glm::vec2 position) { return TopHit(ScanUI(), position); }
+UIEventSystem::Hit UIEventSystem::HitTest(glm::vec2 position) {
+  return TopHit(ScanUI(), position);
+}
 
-bool UIEventSystem::IsPointerOverUI(glm::vec2 position) { return HitTest(position).object != nullptr; }
+bool UIEventSystem::IsPointerOverUI(glm::vec2 position) {
+  return HitTest(position).object != nullptr;
+}
 
 bool UIEventSystem::IsPointerOverUI(int pointerId) const {
   const auto it = pointers_.find(pointerId);
@@ -87,7 +92,8 @@ bool UIEventSystem::PointerDown(int pointerId, glm::vec2 position) {
   if (hit.target && hit.interactable) {
     p.pressed = hit.target;
     hit.target->pressed_ = true;
-    hit.target->OnPointerDown(MakeEvent(pointerId, position, scan.selectables.at(&hit.target->gameObject()).quad));
+    hit.target->OnPointerDown(
+        MakeEvent(pointerId, position, scan.selectables.at(&hit.target->gameObject()).quad));
   }
   return p.overUI;
 }
@@ -124,7 +130,8 @@ void UIEventSystem::Release(Pointer& p, int pointerId, glm::vec2 position, const
   s->pressed_ = false;
   UIQuad quad;
   if (scan) {
-    if (auto node = scan->selectables.find(&s->gameObject()); node != scan->selectables.end()) quad = node->second.quad;
+    if (auto node = scan->selectables.find(&s->gameObject()); node != scan->selectables.end())
+      quad = node->second.quad;
   }
   const PointerEvent event = MakeEvent(pointerId, position, quad);
   const Handle<UISelectable> alive(s);

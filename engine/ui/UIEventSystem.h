@@ -37,9 +37,9 @@ class UIEventSystem final : public EngineModule {
   bool IsPointerOverUI(int pointerId) const;
 
   struct Hit {
-    GameObject* object = nullptr;     // the topmost UI object under the point
-    UISelectable* target = nullptr;   // the widget a press there would go to
-    bool interactable = false;        // target and the CanvasGroups above it allow it
+    GameObject* object = nullptr;    // the topmost UI object under the point
+    UISelectable* target = nullptr;  // the widget a press there would go to
+    bool interactable = false;       // target and the CanvasGroups above it allow it
   };
   Hit HitTest(glm::vec2 position);
 

@@ -6,15 +6,21 @@
 
 namespace engine {
 namespace {
-float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(glm::vec2 a, glm::vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
 }  // namespace
 
 glm::vec2 UIQuad::Center() const {
   return (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
 }
 
-float UIQuad::Width() const { return glm::length(corners[1] - corners[0]); }
-float UIQuad::Height() const { return glm::length(corners[3] - corners[0]); }
+float UIQuad::Width() const {
+  return glm::length(corners[1] - corners[0]);
+}
+float UIQuad::Height() const {
+  return glm::length(corners[3] - corners[0]);
+}
 
 float UIQuad::Rotation() const {
   const glm::vec2 x = corners[1] - corners[0];

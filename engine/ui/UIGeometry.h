@@ -24,8 +24,8 @@ struct UIQuad {
   std::array<glm::vec2, 4> corners{};
 
   glm::vec2 Center() const;
-  float Width() const;   // along the widget's own x axis
-  float Height() const;  // along its own y axis
+  float Width() const;     // along the widget's own x axis
+  float Height() const;    // along its own y axis
   float Rotation() const;  // radians, counter-clockwise, of the widget's x axis
   bool Contains(glm::vec2 p) const;
   // The point as (u, v) in 0..1 across the widget: u along its x axis, v along its y axis.

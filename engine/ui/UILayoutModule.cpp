@@ -13,7 +13,9 @@ void UILayoutModule::Add(Canvas& c) {
   if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end()) canvases_.push_back(&c);
 }
 
-void UILayoutModule::Remove(Canvas& c) { std::erase(canvases_, &c); }
+void UILayoutModule::Remove(Canvas& c) {
+  std::erase(canvases_, &c);
+}
 
 void UILayoutModule::Refresh() {
   if (canvases_.empty()) return;

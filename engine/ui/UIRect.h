@@ -62,7 +62,7 @@ class UIRect final : public Component {
   glm::vec2 sizeDelta_{100.0f, 100.0f};
 
   UIRectArea rect_;
-  bool tracked_ = false;          // the Transform has been placed from this rect
+  bool tracked_ = false;  // the Transform has been placed from this rect
   glm::vec2 lastAnchorPoint_{0.0f};
 };
 

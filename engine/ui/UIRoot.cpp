@@ -62,7 +62,8 @@ std::vector<UIDrawItem> UIRoot::CollectDrawList(Scene& scene) {
 std::vector<UIDrawItem> UIRoot::CollectDrawList(Scene& scene, int screenWidth, int screenHeight) {
   std::vector<UIDrawItem> out;
   const glm::vec2 screen(static_cast<float>(screenWidth), static_cast<float>(screenHeight));
-  UITree::Walk(scene.engine(), screen, Camera::Main(scene), [&out](const UINode& node) { AddItems(node, out); });
+  UITree::Walk(scene.engine(), screen, Camera::Main(scene),
+               [&out](const UINode& node) { AddItems(node, out); });
   return out;
 }
 

@@ -40,7 +40,9 @@ void UISlider::SetWholeNumbers(bool on) {
   SetValue(value_);
 }
 
-void UISlider::SetNormalizedValue(float t) { SetValue(min_ + (max_ - min_) * std::clamp(t, 0.0f, 1.0f)); }
+void UISlider::SetNormalizedValue(float t) {
+  SetValue(min_ + (max_ - min_) * std::clamp(t, 0.0f, 1.0f));
+}
 
 void UISlider::Follow(const PointerEvent& e) {
   float t = 0.0f;

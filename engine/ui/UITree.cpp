@@ -164,7 +164,8 @@ std::vector<Canvas*> UITree::RootCanvases(Engine& engine, const Camera* camera) 
     const bool aScreen = !a.canvas->IsWorldSpace();
     const bool bScreen = !b.canvas->IsWorldSpace();
     if (aScreen != bScreen) return bScreen;  // the 3D panels lie under the overlay
-    if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+    if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+      return a.canvas->sortingOrder < b.canvas->sortingOrder;
     return !aScreen && a.depth > b.depth;  // far panels first
   });
   std::vector<Canvas*> out;
@@ -188,6 +189,8 @@ UIRectArea UITree::RectOf(const Transform& t) {
   return parent;
 }
 
-UIRectArea UITree::ParentRectOf(const Transform& t) { return t.parent() ? RectOf(*t.parent()) : UIRectArea{}; }
+UIRectArea UITree::ParentRectOf(const Transform& t) {
+  return t.parent() ? RectOf(*t.parent()) : UIRectArea{};
+}
 
 }  // namespace engine

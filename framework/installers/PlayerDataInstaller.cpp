@@ -1,8 +1,8 @@
 #include "framework/installers/PlayerDataInstaller.h"
 
 #include "engine/core/Engine.h"
-#include "framework/bootstrap/Bootstrap.h"
 #include "engine/prefs/PreferencesModule.h"
+#include "framework/bootstrap/Bootstrap.h"
 #include "framework/records/SaveExtension.h"
 
 namespace Morvane {

@@ -61,7 +61,8 @@ void FieldRowsVisitor::Reference(std::string_view name, engine::RefSlot& slot) {
   const engine::Object* o = slot.Get();
   // Components carry no name of their own: show the object they sit on.
   std::string label = o ? o->GetName() : std::string();
-  if (const auto* c = dynamic_cast<const engine::Component*>(o); c && label.empty()) label = c->gameObject().GetName();
+  if (const auto* c = dynamic_cast<const engine::Component*>(o); c && label.empty())
+    label = c->gameObject().GetName();
   Emit(name, o ? "'" + label + "'" : std::string("none"));
 }
 

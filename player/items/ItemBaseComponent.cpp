@@ -35,7 +35,8 @@ void Apply(const std::vector<engine::ComponentNode>& nodes, const std::string& f
            std::optional<ItemType>& kind) {
   for (const engine::ComponentNode& node : nodes) {
     if (node.typeIndex != std::type_index(typeid(ItemBaseComponent))) continue;
-    if (overrides ? !kind || !node.fields.is_object() || !node.fields.contains("_itemType") : kind.has_value())
+    if (overrides ? !kind || !node.fields.is_object() || !node.fields.contains("_itemType")
+                  : kind.has_value())
       continue;
     ItemBaseComponent probe;
     if (!node.fields.is_null()) {

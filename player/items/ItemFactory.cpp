@@ -17,16 +17,20 @@ ItemBaseComponent& ItemFactory::Get(ItemType type, engine::GameObject& whereCrea
   const std::string kind = engine::EnumName(type);
   const ItemConfig* config = GetConfig(type);
   if (!config) throw std::logic_error("item factory " + path() + " has no record for " + kind);
-  if (!config->Item) throw std::logic_error("item factory " + path() + ": the record for " + kind + " has no template");
+  if (!config->Item)
+    throw std::logic_error("item factory " + path() + ": the record for " + kind + " has no template");
   if (!gameConfig || !gameConfig->BoneCharacter())
-    throw std::logic_error("item factory " + path() + ": no bone table (GameConfig._boneCharacter) to place " + kind);
+    throw std::logic_error("item factory " + path() +
+                           ": no bone table (GameConfig._boneCharacter) to place " + kind);
 
   const std::string boneName = gameConfig->BoneCharacter()->GetNameBone(config->BoneType);
-  engine::GameObject* bone = boneName.empty() ? nullptr : HelpMethods::GetObjectChildren(whereCreate, boneName);
+  engine::GameObject* bone =
+      boneName.empty() ? nullptr : HelpMethods::GetObjectChildren(whereCreate, boneName);
   if (!bone)
-    throw std::logic_error("'" + whereCreate.GetName() + "' has no bone " + engine::EnumName(config->BoneType) +
-                           (boneName.empty() ? std::string(" in the bone table") : " named '" + boneName + "'") +
-                           " to put " + kind + " on");
+    throw std::logic_error(
+        "'" + whereCreate.GetName() + "' has no bone " + engine::EnumName(config->BoneType) +
+        (boneName.empty() ? std::string(" in the bone table") : " named '" + boneName + "'") + " to put " +
+        kind + " on");
 
   // One marker per bone: the new one replaces the old at once, so a second item made in
   // the same frame does not find the stale one.

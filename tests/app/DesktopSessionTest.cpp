@@ -124,7 +124,8 @@ TEST_F(DesktopSessionTest, TheInspectorDrawsTheLiveRecordsOverTheGame) {
   auto corner = [](const render::Image& img) {
     double sum = 0;
     for (int y = 40; y < 200; ++y)
-      for (int x = 40; x < 300; ++x) sum += img.rgba[(static_cast<std::size_t>(y) * 540 + static_cast<std::size_t>(x)) * 4];
+      for (int x = 40; x < 300; ++x)
+        sum += img.rgba[(static_cast<std::size_t>(y) * 540 + static_cast<std::size_t>(x)) * 4];
     return sum;
   };
   EXPECT_LT(corner(shown), corner(plain) * 0.7);

@@ -26,7 +26,9 @@ class Picture {
   int Width() const { return w_; }
   int Height() const { return h_; }
   Rgb At(int x, int y) const {
-    const unsigned char* p = data_.get() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x)) * 3;
+    const unsigned char* p =
+        data_.get() +
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x)) * 3;
     return {p[0], p[1], p[2]};
   }
   // Share of the pixels in a box that pass `test`.
@@ -66,10 +68,12 @@ TEST(DesktopClient, RendersTheOfficerOnThePlazaAfterAScriptedWalk) {
   EXPECT_EQ(pic.Height(), 960);
 
   // The bright plaza pavement covers much of the view.
-  const double pavement = pic.Share(0, 0, 540, 960, [](Rgb c) { return c.r > 200 && c.g > 185 && c.b > 140 && c.r >= c.b; });
+  const double pavement =
+      pic.Share(0, 0, 540, 960, [](Rgb c) { return c.r > 200 && c.g > 185 && c.b > 140 && c.r >= c.b; });
   EXPECT_GT(pavement, 0.3);
   // The follow camera keeps the officer near the middle: his blue uniform is there.
-  const double uniform = pic.Share(190, 330, 350, 630, [](Rgb c) { return c.b > 120 && c.b - c.r > 50 && c.b - c.g > 15; });
+  const double uniform =
+      pic.Share(190, 330, 350, 630, [](Rgb c) { return c.b > 120 && c.b - c.r > 50 && c.b - c.g > 15; });
   EXPECT_GT(uniform, 0.004);
   // Not one flat colour: the frame has buildings, shading and UI.
   const double dark = pic.Share(0, 0, 540, 960, [](Rgb c) { return c.r + c.g + c.b < 300; });

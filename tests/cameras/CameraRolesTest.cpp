@@ -57,7 +57,9 @@ class CameraRoles : public OfficerWorld {
   static engine::VirtualCamera& Camera(const engine::Handle<CameraSwitcherComponent>& h) {
     return Must(Switcher(h).VirtualCamera(), "virtual camera");
   }
-  void Switch(CameraType type) { engine.Module<engine::SignalBus>().Get<CameraSwitcherSignal>().Dispatch(type); }
+  void Switch(CameraType type) {
+    engine.Module<engine::SignalBus>().Get<CameraSwitcherSignal>().Dispatch(type);
+  }
   // The cameras whose virtual camera is switched on, in the collected order.
   std::vector<std::string> Live() {
     std::vector<std::string> out;
@@ -69,9 +71,9 @@ class CameraRoles : public OfficerWorld {
 };
 
 const std::vector<Shot> kShots = {{"Follow B", CameraType::Player, false},
-                                             {"Follow A", CameraType::Player, false},
-                                             {"Pad", CameraType::Upgrade, true},
-                                             {"Region", CameraType::BuyRegionTutorial, false}};
+                                  {"Follow A", CameraType::Player, false},
+                                  {"Pad", CameraType::Upgrade, true},
+                                  {"Region", CameraType::BuyRegionTutorial, false}};
 
 TEST_F(CameraRoles, StartOnTheOfficersCamerasWithParkedOnesCollectedToo) {
   StartGame(kShots);

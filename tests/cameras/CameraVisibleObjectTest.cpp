@@ -22,9 +22,8 @@ class CameraVisibleObject : public ::testing::Test {
     engine.scene().CreateGameObject("Camera").AddComponent<engine::Camera>();
     thug.transform().SetPosition({0.0f, 0.0f, -20.0f});  // behind the camera
     thug.AddComponent<engine::Renderer>();
-    seen.OnStatusVisibleObject.Subscribe([this](bool visible, engine::GameObject& who) {
-      heard.emplace_back(visible, &who);
-    });
+    seen.OnStatusVisibleObject.Subscribe(
+        [this](bool visible, engine::GameObject& who) { heard.emplace_back(visible, &who); });
   }
   void Frame() { engine.Frame(kFrame); }
 

@@ -53,7 +53,8 @@ TEST_F(GameSceneCameras, TheGameStateInitialisesTheSwitcherThenTheOfficerThenThe
 
 TEST_F(GameSceneCameras, TheOfficerIsSpawnedAndEveryRoleCameraIsOnHim) {
   PlayerDataComponent& officer = Must(game().PlayerData.Get(), "officer");
-  EXPECT_NEAR(glm::distance(Flat(officer.transform().position()), Flat(PlayerFactory::SPAWN_POSITION)), 0.0f, 1e-4f);
+  EXPECT_NEAR(glm::distance(Flat(officer.transform().position()), Flat(PlayerFactory::SPAWN_POSITION)), 0.0f,
+              1e-4f);
   EXPECT_EQ(game().CameraPlayer.Get(), &Rig("CM Player"));
   EXPECT_EQ(game().Cameras.size(), 3u);
   for (const char* name : {"CM Player", "CM Upgrade", "CM Region"}) {
@@ -74,7 +75,8 @@ TEST_F(GameSceneCameras, TheRenderCameraLooksDownAtTheOfficerAndKeepsItsFittedLe
   const glm::vec3 offset = main.transform().position() - officer;
   EXPECT_NEAR(offset.y, 18.0f, 0.1f);
   EXPECT_NEAR(offset.z, -10.0f, 0.1f);
-  EXPECT_GT(glm::dot(main.transform().forward(), glm::normalize(officer - main.transform().position())), 0.999f);
+  EXPECT_GT(glm::dot(main.transform().forward(), glm::normalize(officer - main.transform().position())),
+            0.999f);
   EXPECT_EQ(main.fieldOfView, fitted);
 }
 

@@ -29,7 +29,9 @@ namespace {
 constexpr const char* kCity = "Prefabs/City/City Main";
 const glm::vec3 kSpawn{5.0f, 0.0f, 0.0f};
 
-float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
+float Flat(const glm::vec3& a, const glm::vec3& b) {
+  return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
 
 // One engine with the city loaded and baked, shared by every test here: the bake is the
 // slow part, and no test leaves anything behind in it.
@@ -91,7 +93,9 @@ struct Place {
   glm::vec3 at;
 };
 
-void PrintTo(const Place& p, std::ostream* os) { *os << p.name; }
+void PrintTo(const Place& p, std::ostream* os) {
+  *os << p.name;
+}
 
 // A point on a street (a path in the park) well inside each region.
 const std::vector<Place> kRegionPoints{
@@ -100,10 +104,10 @@ const std::vector<Place> kRegionPoints{
     {"Park2", {-70, 0, -33}}, {"Park3", {-70, 0, -71}}};
 
 // The prison points in the six cells and the middle of each wing.
-const std::vector<Place> kStationPoints{
-    {"Cell1", {-11.25f, 0, -28}}, {"Cell2", {-6.75f, 0, -28}}, {"Cell3", {-2.25f, 0, -28}},
-    {"Cell4", {2.25f, 0, -28}},   {"Cell5", {6.75f, 0, -28}},  {"Cell6", {11.25f, 0, -28}},
-    {"WestWing", {-10.5f, 0, -14}}, {"EastWing", {10.5f, 0, -14}}};
+const std::vector<Place> kStationPoints{{"Cell1", {-11.25f, 0, -28}},   {"Cell2", {-6.75f, 0, -28}},
+                                        {"Cell3", {-2.25f, 0, -28}},    {"Cell4", {2.25f, 0, -28}},
+                                        {"Cell5", {6.75f, 0, -28}},     {"Cell6", {11.25f, 0, -28}},
+                                        {"WestWing", {-10.5f, 0, -14}}, {"EastWing", {10.5f, 0, -14}}};
 
 std::vector<Place> AllPlaces() {
   std::vector<Place> all = kRegionPoints;
@@ -131,7 +135,9 @@ struct Walk {
   bool open;
 };
 
-void PrintTo(const Walk& w, std::ostream* os) { *os << w.name; }
+void PrintTo(const Walk& w, std::ostream* os) {
+  *os << w.name;
+}
 
 class StationWalks : public City, public ::testing::WithParamInterface<Walk> {};
 
@@ -164,13 +170,16 @@ struct Gate {
   std::vector<std::string> locked;  // regions that become unreachable
 };
 
-void PrintTo(const Gate& g, std::ostream* os) { *os << g.region << " gate"; }
+void PrintTo(const Gate& g, std::ostream* os) {
+  *os << g.region << " gate";
+}
 
 // A carving blocker like the one a purchase zone puts across its street. It is taken away
 // however the test ends, so the shared mesh is whole again for the next test.
 class GateBlocker {
  public:
-  GateBlocker(engine::Engine& e, const Gate& gate) : engine_(e), go_(e.scene().CreateGameObject("Gate Blocker")) {
+  GateBlocker(engine::Engine& e, const Gate& gate)
+      : engine_(e), go_(e.scene().CreateGameObject("Gate Blocker")) {
     go_.transform().SetPosition(gate.center);
     auto& obstacle = go_.AddComponent<engine::NavMeshObstacle>();
     obstacle.size = gate.size;
@@ -231,7 +240,8 @@ TEST(CityContent, PassesTheContentValidator) {
   const fs::path root = fs::path(::testing::TempDir()) / "city_content";
   fs::remove_all(root);
   fs::create_directories(root / "Prefabs");
-  fs::copy(fs::path(PATROL_SOURCE_DIR) / "assets/Prefabs/City", root / "Prefabs/City", fs::copy_options::recursive);
+  fs::copy(fs::path(PATROL_SOURCE_DIR) / "assets/Prefabs/City", root / "Prefabs/City",
+           fs::copy_options::recursive);
   const std::vector<std::string> errors = engine::ValidateContent(root);
   for (const std::string& e : errors) ADD_FAILURE() << e;
   EXPECT_TRUE(fs::exists(root / "Prefabs/City/City Main.json"));

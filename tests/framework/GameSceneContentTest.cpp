@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/ValidateContent.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/log/LogCapture.h"
-#include "engine/assets/ValidateContent.h"
+#include "engine/prefs/PreferencesModule.h"
 #include "framework/AllTypes.h"
 #include "framework/bootstrap/Bootstrap.h"
-#include "engine/prefs/PreferencesModule.h"
 #include "framework/ui/UIManager.h"
 #include "ui/FinishUI.h"
 #include "ui/GameUI.h"

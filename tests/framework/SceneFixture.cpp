@@ -1,10 +1,10 @@
 #include "SceneFixture.h"
 
+#include "engine/prefs/PreferencesModule.h"
 #include "framework/RegisterTypes.h"
 #include "framework/installers/GameStateInstaller.h"
 #include "framework/installers/InjectionsInstaller.h"
 #include "framework/installers/PlayerDataInstaller.h"
-#include "engine/prefs/PreferencesModule.h"
 
 namespace test {
 

@@ -79,9 +79,8 @@ class Persistent : public Morvane::DontDestroySingleton<Persistent> {};
 
 TEST(DontDestroySingleton, FirstOneSurvivesSceneLoadsAndALaterOneRemovesItself) {
   engine::Engine e;
-  e.SetSceneLoader([](engine::Engine& eng, int) {
-    eng.scene().CreateGameObject("second").AddComponent<Persistent>();
-  }, 1);
+  e.SetSceneLoader(
+      [](engine::Engine& eng, int) { eng.scene().CreateGameObject("second").AddComponent<Persistent>(); }, 1);
   auto& parent = e.scene().CreateGameObject("parent");
   auto& first = e.scene().CreateGameObject("first", &parent.transform()).AddComponent<Persistent>();
   EXPECT_EQ(Persistent::Instance(e), &first);

@@ -37,14 +37,18 @@ class ItemRules : public ::testing::Test {
     s.CreateGameObject("Hand_L", &body.transform());
     return root;
   }
-  engine::GameObject& RightHand(engine::GameObject& thug) { return thug.transform().Find("Body/Spine/Hand_R")->gameObject(); }
+  engine::GameObject& RightHand(engine::GameObject& thug) {
+    return thug.transform().Find("Body/Spine/Hand_R")->gameObject();
+  }
   static int PointsUnder(engine::GameObject& bone) {
     int n = 0;
     for (engine::Transform* c : bone.transform().children())
       if (c->gameObject().GetName() == "Point" && c->gameObject().IsAlive()) ++n;
     return n;
   }
-  static float Angle(const glm::quat& a, const glm::quat& b) { return glm::degrees(glm::angle(glm::inverse(a) * b)); }
+  static float Angle(const glm::quat& a, const glm::quat& b) {
+    return glm::degrees(glm::angle(glm::inverse(a) * b));
+  }
 
   GeneralItemFactory& items() { return resources.Load<GeneralItemFactory>("Configs/Items"); }
 
@@ -62,7 +66,8 @@ TEST_F(ItemRules, TheFirstRecordOfAKindWinsAndKindsComeFromTheTemplates) {
   ASSERT_NE(cuffs, nullptr);
   EXPECT_EQ(cuffs->Item, &resources.LoadPrefab("Prefabs/Cuffs From Bat"));
   EXPECT_EQ(f.GetConfig(ItemType::SprayPaint), nullptr);
-  EXPECT_EQ(ItemBaseComponent::OfTemplate(resources.LoadPrefab("Prefabs/Cuffs From Bat")), ItemType::Handcuffs);
+  EXPECT_EQ(ItemBaseComponent::OfTemplate(resources.LoadPrefab("Prefabs/Cuffs From Bat")),
+            ItemType::Handcuffs);
 }
 
 TEST_F(ItemRules, TheFirstBoneEntryOfAKindWinsAndAMissingKindHasNoName) {
@@ -148,9 +153,11 @@ TEST_F(ItemRules, MisconfiguredRequestsFailNamingWhatIsMissing) {
     return "no error";
   };
   EXPECT_THAT(message("Configs/Items", ItemType::Cigar, thug), ::testing::HasSubstr("no record for Cigar"));
-  EXPECT_THAT(message("Configs/Items Without Bones", ItemType::Bat, thug), ::testing::HasSubstr("no bone table"));
+  EXPECT_THAT(message("Configs/Items Without Bones", ItemType::Bat, thug),
+              ::testing::HasSubstr("no bone table"));
   engine::GameObject& stump = engine.scene().CreateGameObject("Stump");
-  EXPECT_THAT(message("Configs/Items", ItemType::Bat, stump), ::testing::HasSubstr("no bone RightHand named 'Hand_R'"));
+  EXPECT_THAT(message("Configs/Items", ItemType::Bat, stump),
+              ::testing::HasSubstr("no bone RightHand named 'Hand_R'"));
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ TEST_F(OfficerCityWalk, WalksSouthFromTheSpawnUntilTheStationWallStopsHim) {
   PlayerFSM& officer = Ready();
   const glm::vec3 start = officer.transform().position();
   engine::NavHit wall;
-  ASSERT_TRUE(nav().Raycast(start, start + glm::vec3(0.0f, 0.0f, -60.0f), wall)) << "nothing south of the spawn";
+  ASSERT_TRUE(nav().Raycast(start, start + glm::vec3(0.0f, 0.0f, -60.0f), wall))
+      << "nothing south of the spawn";
   Stick({0.0f, -1.0f});
   const float lastHalfSecond = WalkOnMesh(officer, (start.z - wall.position.z) / 5.0f + 1.5f);
   const glm::vec3 end = officer.transform().position();

@@ -56,7 +56,8 @@ TEST_F(OfficerMovement, HasNoStateAndIgnoresTheStickUntilHisMachineStarts) {
   Stick({1.0f, 0.0f});
   Frames(16);  // 0.27 s
   EXPECT_EQ(officer.CurrentState(), nullptr);
-  EXPECT_NEAR(glm::distance(Flat(officer.transform().position()), Flat(PlayerFactory::SPAWN_POSITION)), 0.0f, 1e-5f);
+  EXPECT_NEAR(glm::distance(Flat(officer.transform().position()), Flat(PlayerFactory::SPAWN_POSITION)), 0.0f,
+              1e-5f);
   Frames(6);
   EXPECT_TRUE(IsIn<MovePlayerState>(officer));
   EXPECT_EQ(officer.Agent(), officer.GetComponent<engine::NavMeshAgent>());

@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <string>
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
@@ -19,6 +19,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/prefs/PreferencesModule.h"
+#include "framework/AllTypes.h"
 #include "framework/bootstrap/Bootstrap.h"
 #include "framework/installers/GameStateInstaller.h"
 #include "framework/installers/InjectionsInstaller.h"
@@ -28,7 +29,6 @@
 #include "fsm/FSMSystem.h"
 #include "player/PlayerFSM.h"
 #include "player/PlayerFactory.h"
-#include "framework/AllTypes.h"
 #include "player/TestFields.h"
 
 namespace playertest {
@@ -36,7 +36,9 @@ namespace playertest {
 constexpr float kFrame = 1.0f / 60.0f;
 
 // Every class the shipped content names.
-inline void RegisterContentTypes() { Morvane::RegisterAllTypes(); }
+inline void RegisterContentTypes() {
+  Morvane::RegisterAllTypes();
+}
 
 // An engine on the shipped content, with helpers to lay a small navigation mesh, to spawn
 // the officer from his real template and to steer him with the stick.

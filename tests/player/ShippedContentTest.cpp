@@ -11,14 +11,17 @@
 namespace playertest {
 namespace {
 
-const std::vector<std::string> kBodies = {"Prefabs/Player/Bodies/Body Cadet", "Prefabs/Player/Bodies/Body Officer",
+const std::vector<std::string> kBodies = {"Prefabs/Player/Bodies/Body Cadet",
+                                          "Prefabs/Player/Bodies/Body Officer",
                                           "Prefabs/Player/Bodies/Body Sergeant"};
 const std::vector<ItemType> kKinds = {ItemType::Cigar,      ItemType::BagGirl,   ItemType::BagEnemy,
                                       ItemType::SprayPaint, ItemType::Handcuffs, ItemType::Bat};
 
 class ShippedContent : public OfficerWorld {
  protected:
-  const Morvane::GameConfig& gameConfig() { return resources.Load<Morvane::GameConfig>("Configs/GameConfig"); }
+  const Morvane::GameConfig& gameConfig() {
+    return resources.Load<Morvane::GameConfig>("Configs/GameConfig");
+  }
 };
 
 TEST_F(ShippedContent, TheGameConfigNamesTheOfficersFactoriesAndBones) {
@@ -51,7 +54,8 @@ TEST_F(ShippedContent, EveryBodyModelCarriesEveryItemOnItsBone) {
       ItemBaseComponent& item = items.Get(kind, body);
       EXPECT_EQ(item.ItemType(), kind) << path;
       const std::string bone = gameConfig().BoneCharacter()->GetNameBone(record->BoneType);
-      EXPECT_EQ(item.transform().parent()->gameObject().GetName(), bone) << path << " " << engine::EnumName(kind);
+      EXPECT_EQ(item.transform().parent()->gameObject().GetName(), bone)
+          << path << " " << engine::EnumName(kind);
     }
   }
 }

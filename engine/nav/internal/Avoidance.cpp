@@ -16,23 +16,33 @@ namespace engine::nav {
 namespace {
 
 constexpr float kGridCell = 1.5f;
-constexpr float kLookOutRadii = 12.0f;      // neighbours and walls within this many radii matter
-constexpr float kStandingReach = 1.0f;      // covers contact with agents up to this radius
+constexpr float kLookOutRadii = 12.0f;  // neighbours and walls within this many radii matter
+constexpr float kStandingReach = 1.0f;  // covers contact with agents up to this radius
 constexpr float kSeparationWeight = 1.0f;
-constexpr float kSeparationReach = 1.5f;    // separation acts within this many contact distances
-constexpr float kResolveFactor = 0.7f;      // share of an overlap undone per pass
+constexpr float kSeparationReach = 1.5f;  // separation acts within this many contact distances
+constexpr float kResolveFactor = 0.7f;    // share of an overlap undone per pass
 constexpr int kResolvePasses = 4;
 constexpr int kMaxCircles = kMaxNeighbours;
 constexpr int kMaxSegments = 32;
 constexpr int kMaxQueried = 64;
 
-float Radius(const CrowdAgent& a) { return std::max(0.05f, a.owner->radius); }
-int Priority(const CrowdAgent& a) { return std::clamp(a.owner->avoidancePriority, 0, 99); }
-float LookOut(const CrowdAgent& a) { return kLookOutRadii * Radius(a); }
-float FlatLengthSqr(const glm::vec3& v) { return v.x * v.x + v.z * v.z; }
+float Radius(const CrowdAgent& a) {
+  return std::max(0.05f, a.owner->radius);
+}
+int Priority(const CrowdAgent& a) {
+  return std::clamp(a.owner->avoidancePriority, 0, 99);
+}
+float LookOut(const CrowdAgent& a) {
+  return kLookOutRadii * Radius(a);
+}
+float FlatLengthSqr(const glm::vec3& v) {
+  return v.x * v.x + v.z * v.z;
+}
 
 // Does `a` make room for `b`? Only for agents at least as important.
-bool Yields(const CrowdAgent& a, const CrowdAgent& b) { return Priority(b) <= Priority(a); }
+bool Yields(const CrowdAgent& a, const CrowdAgent& b) {
+  return Priority(b) <= Priority(a);
+}
 
 // a's share of undoing an overlap with b.
 float PushShare(const CrowdAgent& a, const CrowdAgent& b) {
@@ -80,13 +90,15 @@ void Avoidance::BuildGrid(const Agents& agents) {
   const int wanted = std::max(256, static_cast<int>(agents.size()) * 4);
   if (wanted > gridCapacity_) {
     gridCapacity_ = static_cast<int>(dtNextPow2(static_cast<unsigned>(wanted)));
-    if (!grid_->init(gridCapacity_, kGridCell)) throw std::runtime_error("navmesh: out of memory for the crowd");
+    if (!grid_->init(gridCapacity_, kGridCell))
+      throw std::runtime_error("navmesh: out of memory for the crowd");
   }
   grid_->clear();
   for (const auto& a : agents) {
     if (!a->placed) continue;
     const float r = Radius(*a);
-    grid_->addItem(static_cast<unsigned short>(a->index), a->pos.x - r, a->pos.z - r, a->pos.x + r, a->pos.z + r);
+    grid_->addItem(static_cast<unsigned short>(a->index), a->pos.x - r, a->pos.z - r, a->pos.x + r,
+                   a->pos.z + r);
   }
 }
 
@@ -95,7 +107,8 @@ void Avoidance::FindNeighbours(CrowdAgent& a, const Agents& agents) {
   // An agent that is not going anywhere only needs to know who bumps into it.
   const float range = a.steering ? LookOut(a) : 2.0f * Radius(a) + kStandingReach;
   unsigned short ids[kMaxQueried];
-  const int n = grid_->queryItems(a.pos.x - range, a.pos.z - range, a.pos.x + range, a.pos.z + range, ids, kMaxQueried);
+  const int n =
+      grid_->queryItems(a.pos.x - range, a.pos.z - range, a.pos.x + range, a.pos.z + range, ids, kMaxQueried);
   for (int i = 0; i < n; ++i) {
     const CrowdAgent& b = *agents[ids[i]];
     if (&b == &a || !b.placed) continue;
@@ -137,7 +150,8 @@ void Avoidance::Separate(CrowdAgent& a, const Agents& agents) const {
   if (speedSqr > wanted * wanted && speedSqr > 0.0f) a.dvel *= wanted / std::sqrt(speedSqr);
 }
 
-void Avoidance::Avoid(CrowdAgent& a, const Agents& agents, NavWorld& world, const std::vector<WallSegment>& walls) {
+void Avoidance::Avoid(CrowdAgent& a, const Agents& agents, NavWorld& world,
+                      const std::vector<WallSegment>& walls) {
   const auto quality = static_cast<std::size_t>(a.owner->obstacleAvoidanceType);
   if (quality == 0 || quality >= params_.size()) return;
   query_->reset();
@@ -169,7 +183,8 @@ void Avoidance::Avoid(CrowdAgent& a, const Agents& agents, NavWorld& world, cons
   }
   const float vmax = std::sqrt(FlatLengthSqr(a.dvel));
   if (vmax <= 0.0f) return;
-  query_->sampleVelocityAdaptive(Ptr(a.pos), Radius(a), vmax, Ptr(a.vel), Ptr(a.dvel), Ptr(a.nvel), &params_[quality]);
+  query_->sampleVelocityAdaptive(Ptr(a.pos), Radius(a), vmax, Ptr(a.vel), Ptr(a.dvel), Ptr(a.nvel),
+                                 &params_[quality]);
 }
 
 void Avoidance::ResolveCollisions(const Agents& agents) const {

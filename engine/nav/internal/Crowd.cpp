@@ -24,9 +24,13 @@ constexpr float kPathOptimiseRadii = 30.0f;  // look-ahead for shortcuts, in age
 constexpr std::size_t kMaxAgents = 65000;    // the proximity grid numbers agents in 16 bits
 constexpr float kQueueRadii = 8.0f;          // how far past its stopping distance an agent queues
 
-float FlatLength(const glm::vec3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
+float FlatLength(const glm::vec3& v) {
+  return std::sqrt(v.x * v.x + v.z * v.z);
+}
 
-glm::vec3 Up(const NavMeshAgent& o) { return {0.0f, o.baseOffset, 0.0f}; }
+glm::vec3 Up(const NavMeshAgent& o) {
+  return {0.0f, o.baseOffset, 0.0f};
+}
 
 }  // namespace
 

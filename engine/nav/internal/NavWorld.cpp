@@ -7,9 +7,9 @@
 #include <string>
 
 #include <DetourCommon.h>
-#include <glm/common.hpp>
 #include <DetourTileCache.h>
 #include <DetourTileCacheBuilder.h>
+#include <glm/common.hpp>
 
 #include "engine/log/Log.h"
 #include "engine/nav/internal/CopyCompressor.h"
@@ -37,7 +37,9 @@ NavWorld::NavWorld() : cache_(nullptr, NoTileCache), mesh_(nullptr, NoMesh), que
   filter_.setExcludeFlags(0);
 }
 
-NavWorld::~NavWorld() { FreeAll(); }
+NavWorld::~NavWorld() {
+  FreeAll();
+}
 
 void NavWorld::FreeAll() {
   // The query reads the mesh and the cache builds into it: free them before the mesh.
@@ -55,7 +57,8 @@ void NavWorld::Clear() {
   ++version_;
 }
 
-bool NavWorld::Build(const NavBuildSettings& settings, const std::vector<SourceBox>& boxes, NavBuildStats& stats) {
+bool NavWorld::Build(const NavBuildSettings& settings, const std::vector<SourceBox>& boxes,
+                     NavBuildStats& stats) {
   const auto started = std::chrono::steady_clock::now();
   Clear();
   settings_ = settings;
@@ -124,8 +127,10 @@ bool NavWorld::Build(const NavBuildSettings& settings, const std::vector<SourceB
   np.maxTiles = 1 << tileBits;
   np.maxPolys = 1 << polyBits;
   mesh_ = std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)>(dtAllocNavMesh(), dtFreeNavMesh);
-  if (!mesh_ || dtStatusFailed(mesh_->init(&np))) throw std::runtime_error("navmesh bake: the mesh could not be set up");
-  query_ = std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)>(dtAllocNavMeshQuery(), dtFreeNavMeshQuery);
+  if (!mesh_ || dtStatusFailed(mesh_->init(&np)))
+    throw std::runtime_error("navmesh bake: the mesh could not be set up");
+  query_ =
+      std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)>(dtAllocNavMeshQuery(), dtFreeNavMeshQuery);
   if (!query_ || dtStatusFailed(query_->init(mesh_.get(), kMaxSearchNodes)))
     throw std::runtime_error("navmesh bake: the path query could not be set up");
 
@@ -143,8 +148,8 @@ bool NavWorld::Build(const NavBuildSettings& settings, const std::vector<SourceB
   for (int tz = 0; tz < tilesZ; ++tz)
     for (int tx = 0; tx < tilesX; ++tx)
       if (dtStatusFailed(cache_->buildNavMeshTilesAt(tx, tz, mesh_.get())))
-        throw std::runtime_error("navmesh bake: building tile (" + std::to_string(tx) + ", " + std::to_string(tz) +
-                                 ") failed");
+        throw std::runtime_error("navmesh bake: building tile (" + std::to_string(tx) + ", " +
+                                 std::to_string(tz) + ") failed");
 
   const dtNavMesh& built = *mesh_;
   for (int i = 0; i < built.getMaxTiles(); ++i) {
@@ -180,7 +185,9 @@ bool NavWorld::FindNearest(const glm::vec3& point, const glm::vec3& halfExtents,
   return true;
 }
 
-bool NavWorld::IsValid(dtPolyRef ref) const { return query_ && ref && query_->isValidPolyRef(ref, &filter_); }
+bool NavWorld::IsValid(dtPolyRef ref) const {
+  return query_ && ref && query_->isValidPolyRef(ref, &filter_);
+}
 
 NavPathStatus NavWorld::FindPath(dtPolyRef startRef, const glm::vec3& start, dtPolyRef endRef, glm::vec3& end,
                                  std::vector<dtPolyRef>& polys) const {
@@ -196,7 +203,8 @@ NavPathStatus NavWorld::FindPath(dtPolyRef startRef, const glm::vec3& start, dtP
   const bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || polys.back() != endRef;
   if (!partial) return NavPathStatus::Complete;
   glm::vec3 closest(end);
-  if (dtStatusSucceed(query_->closestPointOnPoly(polys.back(), Ptr(end), Ptr(closest), nullptr))) end = closest;
+  if (dtStatusSucceed(query_->closestPointOnPoly(polys.back(), Ptr(end), Ptr(closest), nullptr)))
+    end = closest;
   return NavPathStatus::Partial;
 }
 
@@ -221,8 +229,8 @@ glm::vec3 NavWorld::MoveAlong(dtPolyRef& ref, const glm::vec3& from, const glm::
   dtPolyRef visited[kMaxVisited];
   int nvisited = 0;
   glm::vec3 result(from);
-  if (dtStatusFailed(query_->moveAlongSurface(ref, Ptr(from), Ptr(to), &filter_, Ptr(result), visited, &nvisited,
-                                              kMaxVisited)))
+  if (dtStatusFailed(query_->moveAlongSurface(ref, Ptr(from), Ptr(to), &filter_, Ptr(result), visited,
+                                              &nvisited, kMaxVisited)))
     return from;
   if (nvisited > 0) ref = visited[nvisited - 1];
   float h = result.y;
@@ -230,7 +238,8 @@ glm::vec3 NavWorld::MoveAlong(dtPolyRef& ref, const glm::vec3& from, const glm::
     result.y = h;
   } else {
     glm::vec3 closest(result);
-    if (dtStatusSucceed(query_->closestPointOnPoly(ref, Ptr(result), Ptr(closest), nullptr))) result.y = closest.y;
+    if (dtStatusSucceed(query_->closestPointOnPoly(ref, Ptr(result), Ptr(closest), nullptr)))
+      result.y = closest.y;
   }
   return result;
 }
@@ -281,7 +290,8 @@ void NavWorld::Flood(dtPolyRef start, std::vector<std::uint8_t>& marks) const {
       const dtPoly* nextPoly = nullptr;
       m.getTileAndPolyByRefUnsafe(next, &nextTile, &nextPoly);
       // The filter's own test is not exported by the library; it is just this flag check.
-      if (!(nextPoly->flags & filter_.getIncludeFlags()) || (nextPoly->flags & filter_.getExcludeFlags())) continue;
+      if (!(nextPoly->flags & filter_.getIncludeFlags()) || (nextPoly->flags & filter_.getExcludeFlags()))
+        continue;
       mark = 1;
       open.push_back(next);
     }
@@ -316,7 +326,8 @@ bool NavWorld::Update(int maxTiles) {
   // One call per tile, plus the first one that turns requests into tiles to rebuild.
   for (int i = 0; maxTiles < 0 || i <= maxTiles; ++i) {
     bool done = false;
-    if (dtStatusFailed(cache_->update(0.0f, mesh_.get(), &done))) log::Warn("navmesh: rebuilding a carved tile failed");
+    if (dtStatusFailed(cache_->update(0.0f, mesh_.get(), &done)))
+      log::Warn("navmesh: rebuilding a carved tile failed");
     if (done) {
       upToDate_ = true;
       break;

@@ -46,7 +46,8 @@ class NavWorld {
   // ... and for a path to end at: tighter, so a target well inside a building or off the
   // edge of the ground has no path instead of one ending far from it.
   glm::vec3 TargetExtents() const;
-  bool FindNearest(const glm::vec3& point, const glm::vec3& halfExtents, dtPolyRef& ref, glm::vec3& nearest) const;
+  bool FindNearest(const glm::vec3& point, const glm::vec3& halfExtents, dtPolyRef& ref,
+                   glm::vec3& nearest) const;
   bool IsValid(dtPolyRef ref) const;
   // A corridor of polygons; `end` becomes the point actually reached (nearest to the goal
   // on a partial path).

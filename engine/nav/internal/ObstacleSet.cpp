@@ -28,7 +28,8 @@ void ObstacleSet::Add(NavMeshObstacle& obstacle) {
 }
 
 void ObstacleSet::Remove(NavMeshObstacle& obstacle) {
-  auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.obstacle == &obstacle; });
+  auto it =
+      std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.obstacle == &obstacle; });
   if (it == entries_.end()) return;
   Uncarve(*it);
   entries_.erase(it);
@@ -54,7 +55,8 @@ bool ObstacleSet::Settled() const {
 void ObstacleSet::Sync() {
   walls_.clear();
   if (!world_.built()) return;
-  std::erase_if(removals_, [&](std::uint32_t ref) { return world_.RemoveBox(ref) != NavWorld::Request::Busy; });
+  std::erase_if(removals_,
+                [&](std::uint32_t ref) { return world_.RemoveBox(ref) != NavWorld::Request::Busy; });
 
   const NavBuildSettings& s = world_.settings();
   for (Entry& e : entries_) {
@@ -69,8 +71,8 @@ void ObstacleSet::Sync() {
       const glm::vec3 ax(std::cos(yaw), 0.0f, -std::sin(yaw));
       const glm::vec3 az(std::sin(yaw), 0.0f, std::cos(yaw));
       const float hx = half.x + s.agentRadius, hz = half.z + s.agentRadius;
-      const glm::vec3 c[4] = {center - ax * hx - az * hz, center + ax * hx - az * hz, center + ax * hx + az * hz,
-                              center - ax * hx + az * hz};
+      const glm::vec3 c[4] = {center - ax * hx - az * hz, center + ax * hx - az * hz,
+                              center + ax * hx + az * hz, center - ax * hx + az * hz};
       for (int i = 0; i < 4; ++i) walls_.push_back({c[i], c[(i + 1) % 4]});
       continue;
     }

@@ -10,7 +10,8 @@ constexpr unsigned short kPolyWalk = 0x01;
 // Marks the walkable polygons of every tile the cache builds.
 class PolyFlagger final : public dtTileCacheMeshProcess {
  public:
-  void process(struct dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override;
+  void process(struct dtNavMeshCreateParams* params, unsigned char* polyAreas,
+               unsigned short* polyFlags) override;
 };
 
 }  // namespace engine::nav

@@ -28,8 +28,8 @@ struct LayerSetDeleter {
 };
 
 // The faces of a box as corner quads (see SourceBox for the corner numbering).
-constexpr std::array<std::array<int, 4>, 6> kFaces{{
-    {0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}}};
+constexpr std::array<std::array<int, 4>, 6> kFaces{
+    {{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}}};
 
 // Twelve triangles wound so that their normals point out of the box, which is how Recast
 // tells a floor (normal up) from a ceiling.
@@ -55,9 +55,8 @@ std::array<int, 36> OutwardTriangles(const SourceBox& b) {
 // The outline of a box seen from above (convex hull of its corners), as x,y,z triples.
 std::vector<float> Footprint(const SourceBox& b) {
   std::array<glm::vec3, 8> pts = b.corners;
-  std::sort(pts.begin(), pts.end(), [](const glm::vec3& l, const glm::vec3& r) {
-    return l.x < r.x || (l.x == r.x && l.z < r.z);
-  });
+  std::sort(pts.begin(), pts.end(),
+            [](const glm::vec3& l, const glm::vec3& r) { return l.x < r.x || (l.x == r.x && l.z < r.z); });
   auto turn = [](const glm::vec3& o, const glm::vec3& a, const glm::vec3& c) {
     return (a.x - o.x) * (c.z - o.z) - (a.z - o.z) * (c.x - o.x);
   };
@@ -124,8 +123,10 @@ std::vector<TileRasterizer::Layer> TileRasterizer::Rasterize(int tx, int tz) con
     const std::array<int, 36> tris = OutwardTriangles(b);
     std::array<unsigned char, 12> areas{};
     if (b.walkable)
-      rcMarkWalkableTriangles(&ctx, settings_.agentMaxSlope, Ptr(b.corners[0]), 8, tris.data(), 12, areas.data());
-    if (!rcRasterizeTriangles(&ctx, Ptr(b.corners[0]), 8, tris.data(), areas.data(), 12, *solid, walkableClimb))
+      rcMarkWalkableTriangles(&ctx, settings_.agentMaxSlope, Ptr(b.corners[0]), 8, tris.data(), 12,
+                              areas.data());
+    if (!rcRasterizeTriangles(&ctx, Ptr(b.corners[0]), 8, tris.data(), areas.data(), 12, *solid,
+                              walkableClimb))
       throw std::runtime_error("navmesh bake: rasterising a box failed");
   };
   for (const SourceBox* b : walkables) rasterize(*b);
@@ -144,8 +145,8 @@ std::vector<TileRasterizer::Layer> TileRasterizer::Rasterize(int tx, int tz) con
   // (floor with room above it); nobody must end up there.
   for (const SourceBox* b : blockers) {
     const std::vector<float> outline = Footprint(*b);
-    rcMarkConvexPolyArea(&ctx, outline.data(), static_cast<int>(outline.size() / 3), b->min.y - settings_.agentMaxClimb,
-                         b->max.y + ch, RC_NULL_AREA, *chf);
+    rcMarkConvexPolyArea(&ctx, outline.data(), static_cast<int>(outline.size() / 3),
+                         b->min.y - settings_.agentMaxClimb, b->max.y + ch, RC_NULL_AREA, *chf);
   }
   if (!rcErodeWalkableArea(&ctx, walkableRadius, *chf))
     throw std::runtime_error("navmesh bake: eroding the walkable area failed");
@@ -174,8 +175,8 @@ std::vector<TileRasterizer::Layer> TileRasterizer::Rasterize(int tx, int tz) con
     header.hmin = static_cast<unsigned short>(layer.hmin);
     header.hmax = static_cast<unsigned short>(layer.hmax);
     Layer built;
-    const dtStatus status =
-        dtBuildTileCacheLayer(&compressor_, &header, layer.heights, layer.areas, layer.cons, &built.data, &built.size);
+    const dtStatus status = dtBuildTileCacheLayer(&compressor_, &header, layer.heights, layer.areas,
+                                                  layer.cons, &built.data, &built.size);
     if (dtStatusFailed(status)) {
       for (Layer& l : out) dtFree(l.data);
       throw std::runtime_error("navmesh bake: packing a tile layer failed");

@@ -10,7 +10,9 @@ using engine::Transform;
 
 class FieldLoadingTest : public ContentTest {};
 
-bool Near(const glm::quat& a, const glm::quat& b) { return std::abs(glm::dot(a, b)) > 0.9999f; }
+bool Near(const glm::quat& a, const glm::quat& b) {
+  return std::abs(glm::dot(a, b)) > 0.9999f;
+}
 
 TEST_F(FieldLoadingTest, EveryFieldKindLoadsFromAPrefab) {
   auto& root = resources.Instantiate(resources.LoadPrefab("Prefabs/Probe"));
@@ -58,7 +60,8 @@ TEST_F(FieldLoadingTest, InstantiateWithAPoseAndParentPlacesTheRootInTheWorld) {
   auto& parent = engine.scene().CreateGameObject("Parent");
   parent.transform().SetPosition({10, 0, 0});
   const glm::quat turn = Transform::FromEuler({0, 45, 0});
-  auto& root = resources.Instantiate(resources.LoadPrefab("Prefabs/Probe"), {1, 1, 1}, turn, &parent.transform());
+  auto& root =
+      resources.Instantiate(resources.LoadPrefab("Prefabs/Probe"), {1, 1, 1}, turn, &parent.transform());
   EXPECT_EQ(root.transform().parent(), &parent.transform());
   EXPECT_TRUE(glm::all(glm::epsilonEqual(root.transform().position(), glm::vec3(1, 1, 1), 1e-5f)));
   EXPECT_TRUE(Near(root.transform().rotation(), turn));

@@ -53,9 +53,10 @@ TEST_F(JsonWriterTest, ReferencesOutsideThePrefabAndNullsWriteAsNull) {
 
 TEST_F(JsonWriterTest, DataAssetsWriteTheirFields) {
   auto& main = resources.Load<TestConfig>("Configs/Main");
-  EXPECT_EQ(engine::JsonWriter::Fields(main),
-            nlohmann::json::parse(
-                R"({ "speed": 3.5, "title": "main", "next": "Configs/Other", "spawn": "Prefabs/Items/Bat" })"));
+  EXPECT_EQ(
+      engine::JsonWriter::Fields(main),
+      nlohmann::json::parse(
+          R"({ "speed": 3.5, "title": "main", "next": "Configs/Other", "spawn": "Prefabs/Items/Bat" })"));
 }
 
 }  // namespace

@@ -12,14 +12,14 @@ TEST_F(NestedPrefabTest, AnInstanceTakesItsOverridesExtraComponentsAndChildren) 
   EXPECT_EQ(club.transform().localPosition(), glm::vec3(0, 1, 0));
 
   const Probe& clubProbe = Get<Probe>(club);
-  EXPECT_EQ(clubProbe.count, 1);         // from the nested prefab
-  EXPECT_EQ(clubProbe.label, "club");    // overridden on the instance root
+  EXPECT_EQ(clubProbe.count, 1);               // from the nested prefab
+  EXPECT_EQ(clubProbe.label, "club");          // overridden on the instance root
   EXPECT_EQ(clubProbe.target.Get(), &handle);  // the nested file's own path, renamed root and all
 
-  EXPECT_FALSE(handle.activeSelf());     // active override
+  EXPECT_FALSE(handle.activeSelf());  // active override
   const Probe& handleProbe = Get<Probe>(handle);
-  EXPECT_EQ(handleProbe.count, 20);      // field override wins over the prefab's value
-  EXPECT_EQ(handleProbe.label, "grip");  // untouched fields keep the prefab's value
+  EXPECT_EQ(handleProbe.count, 20);            // field override wins over the prefab's value
+  EXPECT_EQ(handleProbe.label, "grip");        // untouched fields keep the prefab's value
   EXPECT_EQ(handleProbe.target.Get(), &club);  // "." is the nested prefab's root
 
   const Recorder& extra = Get<Recorder>(club);

@@ -11,8 +11,14 @@ using ::testing::HasSubstr;
 class ResourcePathTest : public ContentTest {};
 
 TEST_F(ResourcePathTest, PathsThatCouldLeaveTheRootAreRejected) {
-  const std::vector<std::string> bad = {"",         "/etc/passwd", "../secret", "Prefabs/../../x", "Prefabs\\Officer",
-                                        "Prefabs//Officer", "./Prefabs/Officer", std::string("Pre\0fabs", 8)};
+  const std::vector<std::string> bad = {"",
+                                        "/etc/passwd",
+                                        "../secret",
+                                        "Prefabs/../../x",
+                                        "Prefabs\\Officer",
+                                        "Prefabs//Officer",
+                                        "./Prefabs/Officer",
+                                        std::string("Pre\0fabs", 8)};
   for (const auto& path : bad) {
     EXPECT_FALSE(engine::ResourcePath::IsValid(path)) << path;
     EXPECT_FALSE(resources.Exists(path)) << path;

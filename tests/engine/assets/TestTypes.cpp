@@ -10,10 +10,15 @@ std::vector<std::string>& Log() {
 }
 
 void Recorder::Awake() {
-  Log().push_back(gameObject().GetName() + ".awake " + std::to_string(value) + (peer ? " peer=" + peer->GetName() : ""));
+  Log().push_back(gameObject().GetName() + ".awake " + std::to_string(value) +
+                  (peer ? " peer=" + peer->GetName() : ""));
 }
-void Recorder::Start() { Log().push_back(gameObject().GetName() + ".start"); }
-void Recorder::OnDestroy() { Log().push_back(gameObject().GetName() + ".destroy"); }
+void Recorder::Start() {
+  Log().push_back(gameObject().GetName() + ".start");
+}
+void Recorder::OnDestroy() {
+  Log().push_back(gameObject().GetName() + ".destroy");
+}
 
 void RegisterTestTypes() {
   using engine::TypeRegistry;

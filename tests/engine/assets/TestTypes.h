@@ -82,8 +82,8 @@ class Probe : public engine::Component {
   Probe* buddy = nullptr;
   TestConfig* config = nullptr;
   engine::Prefab* spawn = nullptr;
-  ENGINE_FIELDS(engine::Component, flag, count, speed, label, offset, size, tint, turn, mood, numbers, history,
-                weights, byMood, names, stats, shape, target, home, buddy, config, spawn)
+  ENGINE_FIELDS(engine::Component, flag, count, speed, label, offset, size, tint, turn, mood, numbers,
+                history, weights, byMood, names, stats, shape, target, home, buddy, config, spawn)
 };
 
 // Notes its lifecycle in Log(), with the value its fields gave it at that moment.

@@ -37,8 +37,8 @@ TEST(Event, ToleratesChangesWhileRaising) {
   engine::Event<>::Handler second = engine::Event<>::Handler::FromCallable([&] { order.push_back(2); });
   ev.Subscribe([&] {
     order.push_back(1);
-    ev.Unsubscribe(second);                            // removed before its turn: not called
-    ev.Subscribe([&] { order.push_back(3); });         // added: waits for the next raise
+    ev.Unsubscribe(second);                     // removed before its turn: not called
+    ev.Subscribe([&] { order.push_back(3); });  // added: waits for the next raise
   });
   ev.Subscribe(second);
   ev.Raise();

@@ -65,7 +65,8 @@ TEST_F(LifecycleTest, ExecutionOrderDecidesStartAndUpdateOrder) {
   Make<Early>("early");
   log.lines.clear();
   e.Frame(0.016f);
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"early.start", "late.start", "early.update", "late.update"}));
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{"early.start", "late.start", "early.update", "late.update"}));
 }
 
 TEST_F(LifecycleTest, AnInactiveObjectAwakesOnlyWhenSwitchedOn) {
@@ -77,7 +78,8 @@ TEST_F(LifecycleTest, AnInactiveObjectAwakesOnlyWhenSwitchedOn) {
   EXPECT_FALSE(child.gameObject().activeInHierarchy());
   parent.SetActive(true);
   e.Frame(0.016f);
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"child.awake", "child.enable", "child.start", "child.update"}));
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{"child.awake", "child.enable", "child.start", "child.update"}));
   log.lines.clear();
   parent.SetActive(false);
   EXPECT_EQ(log.lines, (std::vector<std::string>{"child.disable"}));

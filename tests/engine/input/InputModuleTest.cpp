@@ -41,7 +41,8 @@ TEST(InputModule, UpdateSeesTheValueSetForItsOwnFrame) {
 TEST(InputModule, ATimelineSourceDrivesTheJoystickByGameTime) {
   engine::Engine engine;
   auto& input = engine.Module<engine::InputModule>();
-  input.SetSource(std::make_unique<engine::TimelineInput>(engine::TimelineInput::Parse("0 0 0\n1 1 0\n", "t")));
+  input.SetSource(
+      std::make_unique<engine::TimelineInput>(engine::TimelineInput::Parse("0 0 0\n1 1 0\n", "t")));
   engine.RunFrames(30, kDt);  // game time 0.5
   EXPECT_NEAR(input.joystick().Horizontal(), 0.5f, 1e-4f);
   EXPECT_TRUE(input.joystick().IsPressed());
@@ -120,8 +121,7 @@ TEST(InputModule, ARecordingReplaysToTheSameJoystickValuesEveryFrame) {
     }
   }
   ASSERT_EQ(replayed.size(), recorded.size());
-  for (int i = 0; i < kFrames; ++i)
-    ASSERT_EQ(replayed[i], recorded[i]) << "frame " << i;
+  for (int i = 0; i < kFrames; ++i) ASSERT_EQ(replayed[i], recorded[i]) << "frame " << i;
 
   // Only changes are written, not every frame.
   std::ifstream in(file);

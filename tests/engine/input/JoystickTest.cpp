@@ -17,7 +17,7 @@ TEST(Joystick, ClampsTheDirectionToLengthOne) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   const Case cases[] = {
-      {{0.0f, 0.0f}, {0.0f, 0.0f}}, {{0.3f, -0.4f}, {0.3f, -0.4f}}, {{1.0f, 0.0f}, {1.0f, 0.0f}},
+      {{0.0f, 0.0f}, {0.0f, 0.0f}}, {{0.3f, -0.4f}, {0.3f, -0.4f}},  {{1.0f, 0.0f}, {1.0f, 0.0f}},
       {{3.0f, 4.0f}, {0.6f, 0.8f}}, {{-10.0f, 0.0f}, {-1.0f, 0.0f}}, {{nan, 0.5f}, {0.0f, 0.0f}},
       {{inf, 0.0f}, {0.0f, 0.0f}},
   };

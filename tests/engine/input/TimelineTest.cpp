@@ -69,8 +69,8 @@ TEST(Timeline, MovesLinearlyBetweenKeysAndHoldsAfterTheLast) {
     glm::vec2 value;
   };
   const Case cases[] = {
-      {0.0, {0.0f, 0.0f}},  {0.99, {0.0f, 0.0f}}, {1.0, {0.0f, 0.0f}},   {1.25, {0.25f, -0.25f}},
-      {2.0, {1.0f, -1.0f}}, {3.0, {0.5f, 0.0f}},  {4.0, {0.0f, 1.0f}},   {100.0, {0.0f, 1.0f}},
+      {0.0, {0.0f, 0.0f}},  {0.99, {0.0f, 0.0f}}, {1.0, {0.0f, 0.0f}}, {1.25, {0.25f, -0.25f}},
+      {2.0, {1.0f, -1.0f}}, {3.0, {0.5f, 0.0f}},  {4.0, {0.0f, 1.0f}}, {100.0, {0.0f, 1.0f}},
   };
   for (const Case& c : cases) {
     const glm::vec2 v = t.ValueAt(c.time);

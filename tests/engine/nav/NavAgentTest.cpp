@@ -43,7 +43,8 @@ TEST_P(Arrival, AgentWalksAroundTheBlockAndStopsWithinStoppingDistance) {
     const glm::vec3 p = agent.transform().position();
     EXPECT_FALSE(kBlockA.Contains(p, 0.3f)) << "walked into the block at " << p.x << "," << p.z;
     fastest = std::max(fastest, glm::length(agent.velocity()));
-    return Flat(p, goal) <= c.stoppingDistance + 0.1f + Coasting(c, agent) && glm::length(agent.velocity()) < 0.02f;
+    return Flat(p, goal) <= c.stoppingDistance + 0.1f + Coasting(c, agent) &&
+           glm::length(agent.velocity()) < 0.02f;
   });
   ASSERT_TRUE(stopped) << "still " << Flat(agent.transform().position(), goal) << " m away";
   Run(30);
@@ -64,7 +65,8 @@ TEST_P(Arrival, AgentWalksAroundTheBlockAndStopsWithinStoppingDistance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, Arrival,
-                         ::testing::Values(ArrivalCase{0.0f, true}, ArrivalCase{1.5f, true}, ArrivalCase{0.0f, false}),
+                         ::testing::Values(ArrivalCase{0.0f, true}, ArrivalCase{1.5f, true},
+                                           ArrivalCase{0.0f, false}),
                          [](const auto& p) { return "case" + std::to_string(p.index); });
 
 TEST_F(NavTest, AgentSpeedsUpWithinItsAccelerationAndTurnsAtItsAngularSpeed) {
@@ -121,7 +123,8 @@ TEST_P(MoveOnMesh, MoveNeverLeavesTheMeshAndStopsAtTheWall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, MoveOnMesh,
-                         ::testing::Values(MoveCase{"head on", {0.1f, 0, 0}}, MoveCase{"slanting", {0.1f, 0, 0.03f}},
+                         ::testing::Values(MoveCase{"head on", {0.1f, 0, 0}},
+                                           MoveCase{"slanting", {0.1f, 0, 0.03f}},
                                            MoveCase{"with a vertical part", {0.1f, 1.0f, 0}}),
                          [](const auto& p) { return "case" + std::to_string(p.index); });
 
@@ -183,7 +186,8 @@ TEST_F(NavTest, FollowersWithAStoppingDistanceSettleAroundTheirLeader) {
   NavMeshAgent& leader = Agent({-15, 0, 15}, 40);
   std::vector<NavMeshAgent*> followers;
   for (int i = 0; i < 6; ++i) {
-    NavMeshAgent& f = Agent({-25.0f + 1.2f * static_cast<float>(i % 3), 0, -10.0f + 1.2f * static_cast<float>(i / 3)}, 60);
+    NavMeshAgent& f =
+        Agent({-25.0f + 1.2f * static_cast<float>(i % 3), 0, -10.0f + 1.2f * static_cast<float>(i / 3)}, 60);
     f.stoppingDistance = 1.5f;
     followers.push_back(&f);
     f.SetDestination(leader.transform().position());
@@ -203,7 +207,8 @@ TEST_F(NavTest, FollowersWithAStoppingDistanceSettleAroundTheirLeader) {
     EXPECT_GE(d, 1.4f) << "nobody presses into the leader";
     EXPECT_LE(d, 1.5f + 8 * 0.5f) << "those behind queue close by";
   }
-  EXPECT_LT(Flat(leader.transform().position(), {-15, 0, 15}), 0.05f) << "the leader is not shoved by its followers";
+  EXPECT_LT(Flat(leader.transform().position(), {-15, 0, 15}), 0.05f)
+      << "the leader is not shoved by its followers";
 }
 
 TEST_F(NavTest, AMoreImportantAgentPushesThroughAStandingOne) {
@@ -312,8 +317,9 @@ TEST_F(NavTest, AgentHeightFollowsARampUpToAPlatform) {
   // A 0.2 m thick ramp whose top runs from the ground at x = 0 to the platform at x = 6.
   const float slope = std::atan(1.0f / 6.0f);
   const glm::vec3 topMiddle(3.0f, 0.5f, 0.0f), normal(-std::sin(slope), std::cos(slope), 0.0f);
-  Box(true, topMiddle - normal * 0.1f, {std::sqrt(37.0f), 0.2f, 4.0f}).transform().SetEulerAngles(
-      {0.0f, 0.0f, glm::degrees(slope)});
+  Box(true, topMiddle - normal * 0.1f, {std::sqrt(37.0f), 0.2f, 4.0f})
+      .transform()
+      .SetEulerAngles({0.0f, 0.0f, glm::degrees(slope)});
   ASSERT_TRUE(nav.Build());
   NavMeshAgent& agent = Agent({-5, 0, 0});
   agent.baseOffset = 1.0f;

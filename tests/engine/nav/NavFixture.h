@@ -63,7 +63,8 @@ class NavTest : public ::testing::Test {
   engine::Engine engine{7};
   engine::NavMesh& nav = engine.Module<engine::NavMesh>();
 
-  engine::GameObject& Box(bool walkable, const glm::vec3& center, const glm::vec3& size, float yawDegrees = 0.0f) {
+  engine::GameObject& Box(bool walkable, const glm::vec3& center, const glm::vec3& size,
+                          float yawDegrees = 0.0f) {
     engine::GameObject& go = engine.scene().CreateGameObject(walkable ? "Ground" : "Building");
     go.transform().SetPosition(center);
     go.transform().SetEulerAngles({0.0f, yawDegrees, 0.0f});
@@ -73,7 +74,8 @@ class NavTest : public ::testing::Test {
     return go;
   }
   engine::GameObject& Building(const Footprint& f, float height) {
-    return Box(false, {f.center.x, height * 0.5f, f.center.y}, {f.half.x * 2, height, f.half.y * 2}, f.yawDegrees);
+    return Box(false, {f.center.x, height * 0.5f, f.center.y}, {f.half.x * 2, height, f.half.y * 2},
+               f.yawDegrees);
   }
 
   void MakeTown() {
@@ -122,6 +124,8 @@ class NavTest : public ::testing::Test {
   }
 };
 
-inline float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
+inline float Flat(const glm::vec3& a, const glm::vec3& b) {
+  return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
 
 }  // namespace navtest

@@ -62,14 +62,14 @@ TEST_P(SamplePositionCases, FindsTheNearestMeshPointWithinTheDistance) {
   EXPECT_FALSE(kBlockB.Contains(hit.position, 0.45f));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Town, SamplePositionCases,
-    ::testing::Values(SampleCase{"just above the street", {-10, 0.5f, -10}, 1.0f, true},
-                      SampleCase{"deep inside a building", {0, 0, 0}, 2.0f, false},
-                      SampleCase{"inside a building, searched wide", {0, 0, 0}, 7.0f, true},
-                      SampleCase{"on a roof", {0, 10, 0}, 3.0f, false},
-                      SampleCase{"beyond the ground's edge", {40, 0, -20}, 3.0f, false}),
-    [](const auto& p) { return std::to_string(p.index); });
+INSTANTIATE_TEST_SUITE_P(Town, SamplePositionCases,
+                         ::testing::Values(SampleCase{"just above the street", {-10, 0.5f, -10}, 1.0f, true},
+                                           SampleCase{"deep inside a building", {0, 0, 0}, 2.0f, false},
+                                           SampleCase{
+                                               "inside a building, searched wide", {0, 0, 0}, 7.0f, true},
+                                           SampleCase{"on a roof", {0, 10, 0}, 3.0f, false},
+                                           SampleCase{"beyond the ground's edge", {40, 0, -20}, 3.0f, false}),
+                         [](const auto& p) { return std::to_string(p.index); });
 
 TEST_F(NavTest, RoofsAndTheInsidesOfBuildingsAreNeverWalkable) {
   BuildTown();
@@ -126,8 +126,10 @@ TEST_F(NavTest, LoadingASceneWithLevelGeometryBakesIt) {
 TEST(NavRegisterTypes, NamesEveryNavigationComponentForContent) {
   engine::nav::RegisterTypes();
   const std::vector<std::pair<const char*, std::type_index>> expected = {
-      {"NavWalkable", typeid(engine::NavWalkable)},         {"NavBlocker", typeid(engine::NavBlocker)},
-      {"NavMeshSettings", typeid(engine::NavMeshSettings)}, {"NavMeshObstacle", typeid(engine::NavMeshObstacle)},
+      {"NavWalkable", typeid(engine::NavWalkable)},
+      {"NavBlocker", typeid(engine::NavBlocker)},
+      {"NavMeshSettings", typeid(engine::NavMeshSettings)},
+      {"NavMeshObstacle", typeid(engine::NavMeshObstacle)},
       {"NavMeshAgent", typeid(engine::NavMeshAgent)}};
   for (const auto& [name, type] : expected) {
     const engine::ComponentType* t = engine::TypeRegistry::FindComponent(name);

@@ -113,7 +113,8 @@ TEST_P(BarInTheStreet, ClosesTheStreetOnlyWhenLyingAcrossIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Turns, BarInTheStreet, ::testing::Values(BarCase{0, true}, BarCase{90, false}, BarCase{180, true}),
+INSTANTIATE_TEST_SUITE_P(Turns, BarInTheStreet,
+                         ::testing::Values(BarCase{0, true}, BarCase{90, false}, BarCase{180, true}),
                          [](const auto& p) { return "case" + std::to_string(p.index); });
 
 TEST_F(NavTest, MovingACarvingObstacleCarvesItsNewPlace) {
@@ -155,7 +156,8 @@ TEST_F(NavTest, AgentStoppedShortByABarrierWalksOnWhenItOpens) {
   Run(10 * 60);
   EXPECT_LT(agent.transform().position().z, 0.0f) << "waits at the barrier";
 
-  for (engine::NavMeshObstacle* o : engine.scene().FindObjectsOfType<engine::NavMeshObstacle>()) o->SetEnabled(false);
+  for (engine::NavMeshObstacle* o : engine.scene().FindObjectsOfType<engine::NavMeshObstacle>())
+    o->SetEnabled(false);
   ASSERT_TRUE(RunUntil(20 * 60, [&] { return !agent.hasPath(); }));
   EXPECT_LT(Flat(agent.transform().position(), kStreetNorth), 0.2f);
 }

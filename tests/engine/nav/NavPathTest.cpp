@@ -41,7 +41,8 @@ TEST_P(PathsAroundBuildings, GoAroundTheFootprintWithoutCuttingIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Turns, PathsAroundBuildings, ::testing::Values(TurnedBlock{0}, TurnedBlock{30}, TurnedBlock{-55}),
+INSTANTIATE_TEST_SUITE_P(Turns, PathsAroundBuildings,
+                         ::testing::Values(TurnedBlock{0}, TurnedBlock{30}, TurnedBlock{-55}),
                          [](const auto& p) { return "yaw" + std::to_string(p.index); });
 
 TEST_F(NavTest, PathsBetweenStreetsFollowTheStreetBetweenBlocks) {

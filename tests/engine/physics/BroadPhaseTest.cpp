@@ -48,7 +48,8 @@ class Town {
   std::mt19937 rng_;
 };
 
-std::set<std::pair<std::uint32_t, std::uint32_t>> BruteForcePairs(const std::map<std::uint32_t, Item>& items) {
+std::set<std::pair<std::uint32_t, std::uint32_t>> BruteForcePairs(
+    const std::map<std::uint32_t, Item>& items) {
   std::set<std::pair<std::uint32_t, std::uint32_t>> out;
   for (auto a = items.begin(); a != items.end(); ++a)
     for (auto b = std::next(a); b != items.end(); ++b)
@@ -138,7 +139,8 @@ TEST(BroadPhase, RaysFindTheNearestBoxAlongThem) {
     it.proxy = bp.Add(owner, it.box, it.moving);
     items[owner] = it;
   }
-  auto enterDistance = [&](std::uint32_t owner, const glm::vec3& o, const glm::vec3& d) -> std::optional<float> {
+  auto enterDistance = [&](std::uint32_t owner, const glm::vec3& o,
+                           const glm::vec3& d) -> std::optional<float> {
     float enter, exit;
     if (!engine::physics::RayAabb(items.at(owner).box, o, d, enter, exit) || enter < 0) return std::nullopt;
     return enter;
@@ -150,7 +152,8 @@ TEST(BroadPhase, RaysFindTheNearestBoxAlongThem) {
     const glm::vec3 o(pos(rng), 0.5f, pos(rng));
     const glm::vec3 d = glm::normalize(glm::vec3(dir(rng), 0.1f * dir(rng), dir(rng)));
     const float maxDistance = r % 2 ? 1e30f : 40.0f;
-    const auto got = bp.Raycast(o, d, maxDistance, [&](std::uint32_t owner) { return enterDistance(owner, o, d); });
+    const auto got =
+        bp.Raycast(o, d, maxDistance, [&](std::uint32_t owner) { return enterDistance(owner, o, d); });
     std::optional<float> best;
     for (const auto& [owner, it] : items)
       if (auto t = enterDistance(owner, o, d); t && *t <= maxDistance && (!best || *t < *best)) best = t;

@@ -43,7 +43,8 @@ TEST_F(Contacts, ARotatedBoxIsTestedAsTurnedNotAsItsBoundingBox) {
   EXPECT_TRUE(log.empty());
   walker.transform().SetPosition(zone.transform().TransformPoint({2.5f, 0, 0}));
   Step();
-  EXPECT_EQ(log, (std::vector<Heard>{{"Zone", "TriggerEnter", "Walker"}, {"Walker", "TriggerEnter", "Zone"}}));
+  EXPECT_EQ(log,
+            (std::vector<Heard>{{"Zone", "TriggerEnter", "Walker"}, {"Walker", "TriggerEnter", "Zone"}}));
 }
 
 TEST_F(Contacts, ACapsuleTouchesByItsRoundedShapeAlongItsAxis) {
@@ -54,9 +55,8 @@ TEST_F(Contacts, ACapsuleTouchesByItsRoundedShapeAlongItsAxis) {
   };
   const Case cases[] = {
       {1, {0.0f, 0.9f, 0.6f}, false},  // beside the top cap: inside the bounds, outside the cap
-      {1, {0.0f, 0.9f, 0.5f}, true},
-      {1, {1.1f, 0.0f, 0.0f}, false},  // upright: too far to the side
-      {0, {1.1f, 0.0f, 0.0f}, true},   // lying along x: reaches it
+      {1, {0.0f, 0.9f, 0.5f}, true},  {1, {1.1f, 0.0f, 0.0f}, false},  // upright: too far to the side
+      {0, {1.1f, 0.0f, 0.0f}, true},                                   // lying along x: reaches it
       {2, {0.0f, 0.0f, -1.1f}, true},
   };
   for (const Case& c : cases) {

@@ -67,7 +67,8 @@ TEST_F(Lifetime, SwitchingOffWhileOverlappingIsSilentAndSwitchingOnBringsAFreshE
 
 TEST_F(Lifetime, DestroyingWhileOverlappingIsSilentOnBothSides) {
   const std::pair<const char*, std::function<void(engine::Engine&, SphereCollider&)>> ways[] = {
-      {"object at the end of the frame", [](engine::Engine& e, SphereCollider& w) { e.Destroy(w.gameObject()); }},
+      {"object at the end of the frame",
+       [](engine::Engine& e, SphereCollider& w) { e.Destroy(w.gameObject()); }},
       {"object now", [](engine::Engine& e, SphereCollider& w) { e.DestroyImmediate(w.gameObject()); }},
       {"collider only", [](engine::Engine& e, SphereCollider& w) { e.Destroy(w); }},
       {"collider only, now", [](engine::Engine& e, SphereCollider& w) { e.DestroyImmediate(w); }},

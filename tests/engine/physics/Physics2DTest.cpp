@@ -12,7 +12,8 @@ using engine::CircleCollider2D;
 
 class Contacts2D : public PhysicsTest {
  protected:
-  BoxCollider2D& Pad(const std::string& name, const glm::vec3& position, glm::vec2 size, bool trigger = true) {
+  BoxCollider2D& Pad(const std::string& name, const glm::vec3& position, glm::vec2 size,
+                     bool trigger = true) {
     engine::GameObject& go = Make(name, position);
     auto& box = go.AddComponent<BoxCollider2D>();
     box.size = size;
@@ -77,9 +78,9 @@ TEST_F(Contacts2D, FlatAndSolidWorldsNeverMeetAndFollowTheSameLifetimeRules) {
   puck.gameObject().SetActive(true);
   Step();
   EXPECT_EQ(log, (std::vector<Heard>{{"Pad", "TriggerEnter2D", "Puck"}, {"Puck", "TriggerEnter2D", "Pad"}}));
-  EXPECT_EQ(world().OverlapCircle2D({0.3f, 0.3f}, 0.1f), (std::vector<engine::Collider2D*>{
-                                                              engine.scene().Find("Pad")->GetComponent<BoxCollider2D>(),
-                                                              &puck}));
+  EXPECT_EQ(
+      world().OverlapCircle2D({0.3f, 0.3f}, 0.1f),
+      (std::vector<engine::Collider2D*>{engine.scene().Find("Pad")->GetComponent<BoxCollider2D>(), &puck}));
   EXPECT_EQ(world().ContactCount(), 0u);
   EXPECT_EQ(world().ContactCount2D(), 1u);
 }

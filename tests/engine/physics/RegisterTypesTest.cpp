@@ -85,9 +85,12 @@ TEST(PhysicsTypes, ACollidersBadSettingsAreNamedWhenItComesToLife) {
        [](engine::GameObject& go) { go.AddComponent<engine::CapsuleCollider>().direction = 5; }},
       {"SphereCollider on 'Pad': radius",
        [](engine::GameObject& go) { go.AddComponent<engine::SphereCollider>().radius = -1; }},
-      {"BoxCollider on 'Pad': size", [](engine::GameObject& go) { go.AddComponent<engine::BoxCollider>().size.y = NAN; }},
+      {"BoxCollider on 'Pad': size",
+       [](engine::GameObject& go) { go.AddComponent<engine::BoxCollider>().size.y = NAN; }},
       {"BoxCollider2D on 'Pad': size",
-       [](engine::GameObject& go) { go.AddComponent<engine::BoxCollider2D>().size = {-1, 1}; }},
+       [](engine::GameObject& go) {
+         go.AddComponent<engine::BoxCollider2D>().size = {-1, 1};
+       }},
   };
   for (const Bad& bad : cases) {
     engine::Engine e;

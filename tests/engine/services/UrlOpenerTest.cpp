@@ -73,8 +73,7 @@ TEST(UrlCheck, RefusesEverythingButPlainHttpAddresses) {
 }
 
 TEST(UrlCheck, AcceptsWellFormedHttpAndHttpsAddresses) {
-  for (const std::string& url : kAccepted)
-    EXPECT_EQ(engine::UrlRejection(url), "") << url;
+  for (const std::string& url : kAccepted) EXPECT_EQ(engine::UrlRejection(url), "") << url;
 }
 
 TEST(UrlCheck, SaysWhyAnAddressIsRefused) {
@@ -108,8 +107,9 @@ TEST(SystemUrlOpener, NeverStartsAnythingForARefusedAddressAndLogsWhy) {
   });
   for (const std::string& url : kRefused) EXPECT_FALSE(opener.Open(url)) << engine::UrlForLog(url);
   EXPECT_EQ(starts, 0);
-  EXPECT_TRUE(capture.Contains(engine::log::Level::Warn,
-                               "not opening \"file:///etc/passwd\": only http:// and https:// addresses are opened"));
+  EXPECT_TRUE(
+      capture.Contains(engine::log::Level::Warn,
+                       "not opening \"file:///etc/passwd\": only http:// and https:// addresses are opened"));
 }
 
 TEST(SystemUrlOpener, ReportsWhetherTheProgramCouldBeStarted) {

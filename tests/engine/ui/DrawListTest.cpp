@@ -16,7 +16,8 @@ using DrawList = UITestScene;
 
 std::vector<std::string> Names(engine::Engine& engine) {
   std::vector<std::string> out;
-  for (const auto& item : engine::UIRoot::CollectDrawList(engine.scene())) out.push_back(item.object->GetName());
+  for (const auto& item : engine::UIRoot::CollectDrawList(engine.scene()))
+    out.push_back(item.object->GetName());
   return out;
 }
 
@@ -89,11 +90,12 @@ TEST_F(DrawList, ColoursCarryGroupAlphaAndButtonStateAndTextScales) {
 
 TEST_F(DrawList, TopLeftOriginFlipsOnlyTheVerticalAxis) {
   auto& hud = MakeCanvas("HUD");
-  MakeRect("Corner", hud.transform(), {0, 1}, {0, 1}, {0, 1}, {0, 0}, {100, 50}).AddComponent<engine::UIImage>();
+  MakeRect("Corner", hud.transform(), {0, 1}, {0, 1}, {0, 1}, {0, 0}, {100, 50})
+      .AddComponent<engine::UIImage>();
   const auto items = engine::UIRoot::CollectDrawList(engine.scene());
   ASSERT_EQ(items.size(), 1u);
   const engine::UIQuad flipped = items[0].quad.ToTopLeftOrigin(1920);
-  EXPECT_NEAR(flipped.corners[3].y, 0.0f, 1e-3f);   // the widget's top-left is the screen's
+  EXPECT_NEAR(flipped.corners[3].y, 0.0f, 1e-3f);  // the widget's top-left is the screen's
   EXPECT_NEAR(flipped.corners[0].y, 50.0f, 1e-3f);
   EXPECT_NEAR(flipped.corners[1].x, 100.0f, 1e-3f);
 }

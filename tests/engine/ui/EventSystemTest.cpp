@@ -108,7 +108,8 @@ TEST_F(Pointers, ReportWhetherAPointIsOverUI) {
   auto& hud = MakeCanvas("HUD");
   int clicks = 0;
   auto& button = MakeButton("Settings", hud.transform(), {0, 600}, {200, 200}, &clicks);
-  auto& backdrop = MakeBox("Backdrop", hud.transform(), {0, -600}, {600, 300}).AddComponent<engine::UIImage>();
+  auto& backdrop =
+      MakeBox("Backdrop", hud.transform(), {0, -600}, {600, 300}).AddComponent<engine::UIImage>();
   auto& label = MakeBox("Money", hud.transform(), {0, 0}, {600, 300}).AddComponent<engine::UIText>();
   label.SetText("120");
 
@@ -117,7 +118,7 @@ TEST_F(Pointers, ReportWhetherAPointIsOverUI) {
     bool over;
   };
   EXPECT_TRUE(events().IsPointerOverUI(centre + glm::vec2(0, 600)));
-  EXPECT_FALSE(events().IsPointerOverUI(centre));                   // decorative text
+  EXPECT_FALSE(events().IsPointerOverUI(centre));  // decorative text
   EXPECT_FALSE(events().IsPointerOverUI(centre + glm::vec2(0, -600)));
   backdrop.SetRaycastTarget(true);
   EXPECT_TRUE(events().IsPointerOverUI(centre + glm::vec2(0, -600)));
@@ -179,12 +180,9 @@ TEST_F(Pointers, ButtonsArePressedByNameThroughTheSamePath) {
     engine::ClickOutcome outcome;
   };
   const Case cases[] = {
-      {"Next", engine::ClickOutcome::Clicked},
-      {"HUD/Panel/Next", engine::ClickOutcome::Clicked},
-      {"Buy", engine::ClickOutcome::NotInteractable},
-      {"Covered", engine::ClickOutcome::Blocked},
-      {"Nope", engine::ClickOutcome::NotFound},
-      {"Label", engine::ClickOutcome::NoButton},
+      {"Next", engine::ClickOutcome::Clicked},        {"HUD/Panel/Next", engine::ClickOutcome::Clicked},
+      {"Buy", engine::ClickOutcome::NotInteractable}, {"Covered", engine::ClickOutcome::Blocked},
+      {"Nope", engine::ClickOutcome::NotFound},       {"Label", engine::ClickOutcome::NoButton},
       {"Loose", engine::ClickOutcome::NotShown},
   };
   for (const Case& c : cases)

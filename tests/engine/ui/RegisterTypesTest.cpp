@@ -29,13 +29,14 @@ TEST(UITypes, ContentNamesEveryWidgetAndItsFields) {
   engine::ui::RegisterTypes();
   const std::map<std::string, std::vector<std::string>> expected = {
       {"Canvas",
-       {"renderMode", "referenceResolution", "matchWidthOrHeight", "sortingOrder", "worldSize", "faceCamera"}},
+       {"renderMode", "referenceResolution", "matchWidthOrHeight", "sortingOrder", "worldSize",
+        "faceCamera"}},
       {"CanvasGroup", {"alpha", "interactable", "blocksRaycasts"}},
       {"UIRect", {"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta"}},
       {"UIText", {"color", "raycastTarget", "text", "fontSize", "alignment", "bold"}},
       {"UIImage",
-       {"color", "raycastTarget", "sprite", "material", "fillMethod", "fillOrigin", "fillAmount", "fillClockwise",
-        "preserveAspect"}},
+       {"color", "raycastTarget", "sprite", "material", "fillMethod", "fillOrigin", "fillAmount",
+        "fillClockwise", "preserveAspect"}},
       {"UIButton", {"interactable", "pressedTint", "disabledTint"}},
       {"UISlider",
        {"interactable", "pressedTint", "disabledTint", "minValue", "maxValue", "value", "wholeNumbers",
