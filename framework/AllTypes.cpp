@@ -1,6 +1,8 @@
 #include "framework/AllTypes.h"
 
 #include "cameras/RegisterCameraTypes.h"
+#include "city/RegisterCityTypes.h"
+#include "criminals/RegisterCriminalsTypes.h"
 #include "engine/anim/RegisterTypes.h"
 #include "engine/camera/RegisterTypes.h"
 #include "engine/fx/RegisterTypes.h"
@@ -12,6 +14,7 @@
 #include "fsm/RegisterFsmTypes.h"
 #include "player/RegisterPlayerTypes.h"
 #include "services/RegisterServicesTypes.h"
+#include "station/RegisterStationTypes.h"
 
 namespace Morvane {
 
@@ -28,6 +31,9 @@ void RegisterAllTypes() {
   RegisterServicesTypes();
   RegisterPlayerTypes();
   RegisterCameraTypes();
+  RegisterCriminalsTypes();
+  RegisterCityTypes();
+  RegisterStationTypes();
 }
 
 }  // namespace Morvane

@@ -1,5 +1,6 @@
 #include "framework/records/GameConfig.h"
 
+#include "criminals/EnemyFactory.h"
 #include "player/PlayerFactory.h"
 #include "player/items/BoneCharacterConfig.h"
 #include "player/items/ItemFactory.h"
@@ -13,8 +14,8 @@ void GameConfig::VisitFields(engine::FieldVisitor& visitor) {
   ENGINE_FOR_EACH(ENGINE_VISIT_FIELD, visitor, _timeArrest, _safeZoneForEnemy, _countPointsBetweenCorners,
                   _countPointsInRegion, _editSkinPlayerLevel, _pricePerEnemy, _timeLoadingWeapon,
                   _updateCrimeRateWorkingDay, _experienceForEnemy, _firstExperienceTarget, _experiencePercent,
-                  _firstTargetDay, _addCountToTargetDay, _experienceReward, _moneyReward, _playerFactory,
-                  _itemFactory, _boneCharacter)
+                  _firstTargetDay, _addCountToTargetDay, _experienceReward, _moneyReward, _enemyFactory,
+                  _playerFactory, _itemFactory, _boneCharacter)
 }
 
 }  // namespace Morvane

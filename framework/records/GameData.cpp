@@ -1,8 +1,12 @@
 #include "framework/records/GameData.h"
 
 #include "cameras/CameraSwitcherComponent.h"
+#include "city/RegionLevelComponent.h"
+#include "criminals/EnemyBaseFSM.h"
+#include "criminals/PartLevelComponent.h"
 #include "engine/camera/VirtualCamera.h"
 #include "player/PlayerDataComponent.h"
+#include "station/PoliceStationComponent.h"
 
 namespace Morvane {
 
@@ -12,7 +16,8 @@ namespace Morvane {
 void GameData::VisitFields(engine::FieldVisitor& visitor) {
   RecordObject::VisitFields(visitor);
   ENGINE_FOR_EACH(ENGINE_VISIT_FIELD, visitor, TargetExperience, CurrentCountCoughtCriminals, IsVibrate,
-                  PlayerData, CameraPlayer, RegionAIPoints, Cameras)
+                  PlayerData, PlayerInteractsWithEnemy, CameraPlayer, PoliceStation, RegionsLevel, EnemysFree,
+                  PartsLevel, RegionAIPoints, Cameras)
 }
 
 }  // namespace Morvane
