@@ -8,8 +8,10 @@
 
 namespace patrol {
 
-bool DesktopAvailable() {
-  return Window::Available();
+DesktopSupport ProbeDesktop() {
+  const auto kind = Window::Probe();
+  if (!kind) return DesktopSupport::Unavailable;
+  return *kind == VideoDriverKind::UnrequestedOffscreen ? DesktopSupport::NoDisplay : DesktopSupport::Ready;
 }
 
 int RunDesktop(const Options& options, engine::Engine& engine, const std::filesystem::path& dataDir) {
