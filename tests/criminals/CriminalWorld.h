@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
+#include "app/GameTypes.h"
 #include "city/RegionsLevelSystem.h"
 #include "criminals/AIEnemySystem.h"
 #include "criminals/EnemyBaseFSM.h"
@@ -21,7 +22,6 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/prefs/PreferencesModule.h"
-#include "framework/AllTypes.h"
 #include "framework/bootstrap/Bootstrap.h"
 #include "framework/installers/GameStateInstaller.h"
 #include "framework/installers/InjectionsInstaller.h"
@@ -44,7 +44,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class CriminalWorld : public ::testing::Test {
  protected:
   CriminalWorld() {
-    Morvane::RegisterAllTypes();
+    patrol::RegisterGameTypes();
     engine.Module<engine::PreferencesModule>().Open(":memory:");
     resources.SetRoot(PATROL_SOURCE_DIR "/assets");
   }

@@ -1,4 +1,4 @@
-#include "framework/AllTypes.h"
+#include "app/GameTypes.h"
 
 #include "cameras/RegisterCameraTypes.h"
 #include "city/RegisterCityTypes.h"
@@ -15,10 +15,11 @@
 #include "player/RegisterPlayerTypes.h"
 #include "services/RegisterServicesTypes.h"
 #include "station/RegisterStationTypes.h"
+#include "ui/RegisterUiTypes.h"
 
-namespace Morvane {
+namespace patrol {
 
-void RegisterAllTypes() {
+void RegisterGameTypes() {
   engine::physics::RegisterTypes();
   engine::camera::RegisterTypes();
   engine::anim::RegisterTypes();
@@ -26,9 +27,10 @@ void RegisterAllTypes() {
   engine::nav::RegisterTypes();
   engine::ui::RegisterTypes();
   engine::input::RegisterTypes();
-  RegisterTypes();
+  Morvane::RegisterTypes();
   RegisterFsmTypes();
   RegisterServicesTypes();
+  RegisterUiTypes();
   RegisterPlayerTypes();
   RegisterCameraTypes();
   RegisterCriminalsTypes();
@@ -36,4 +38,4 @@ void RegisterAllTypes() {
   RegisterStationTypes();
 }
 
-}  // namespace Morvane
+}  // namespace patrol
