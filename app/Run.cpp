@@ -5,10 +5,9 @@
 #include "app/AssetLocator.h"
 #include "app/EngineSetup.h"
 #include "app/HeadlessLoop.h"
-#include "engine/assets/ValidateContent.h"
+#include "app/Validation.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/DataDirectory.h"
-#include "framework/AllTypes.h"
 #if PATROL_HAS_DESKTOP
 #include "app/desktop/DesktopLoop.h"
 #endif
@@ -32,8 +31,7 @@ int Run(const Options& options, const std::filesystem::path& executable) {
     return 1;
   }
   if (options.validate) {
-    Morvane::RegisterAllTypes();
-    const auto errors = engine::ValidateContent(*assets);
+    const auto errors = FindContentProblems(options, *assets);
     for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
     std::printf("%zu problem(s) in %s\n", errors.size(), assets->string().c_str());
     return errors.empty() ? 0 : 1;
