@@ -137,12 +137,12 @@ class LineParser {
     number("time", tokens[0], key.time);
     number("x", tokens[1], key.value.x);
     number("y", tokens[2], key.value.y);
-    if (key.time < 0.0) Fail(lineNumber, "time " + std::string(tokens[0]) + " is negative");
+    using engine::log::Quote;
+    if (key.time < 0.0) Fail(lineNumber, "time " + Quote(tokens[0]) + " is negative");
     if (std::abs(key.value.x) > 1.0f || std::abs(key.value.y) > 1.0f)
-      Fail(lineNumber,
-           "x and y must lie within -1..1, got " + std::string(tokens[1]) + " " + std::string(tokens[2]));
+      Fail(lineNumber, "x and y must lie within -1..1, got " + Quote(tokens[1]) + " " + Quote(tokens[2]));
     if (!keys.empty() && key.time < keys.back().time)
-      Fail(lineNumber, "time " + std::string(tokens[0]) + " comes before the previous key");
+      Fail(lineNumber, "time " + Quote(tokens[0]) + " comes before the previous key");
     keys.push_back(key);
   }
 

@@ -45,9 +45,9 @@ TEST(Timeline, BadLinesAreErrorsNamingFileAndLine) {
       {"1 0.5x 0\n", "walk.txt:1: x '0.5x' is not a finite number"},
       {"1 0 nan\n", "walk.txt:1: y 'nan' is not a finite number"},
       {"inf 0 0\n", "walk.txt:1: time 'inf' is not a finite number"},
-      {"-1 0 0\n", "walk.txt:1: time -1 is negative"},
-      {"0 1.5 0\n", "walk.txt:1: x and y must lie within -1..1, got 1.5 0"},
-      {"2 0 0\n1 0 0\n", "walk.txt:2: time 1 comes before the previous key"},
+      {"-1 0 0\n", "walk.txt:1: time '-1' is negative"},
+      {"0 1.5 0\n", "walk.txt:1: x and y must lie within -1..1, got '1.5' '0'"},
+      {"2 0 0\n1 0 0\n", "walk.txt:2: time '1' comes before the previous key"},
       // Too small or too large for the number's type is a range problem, not a spelling one.
       {"1e-400 0 0\n", "walk.txt:1: time '1e-400' is out of range"},
       {"1e400 0 0\n", "walk.txt:1: time '1e400' is out of range"},
@@ -57,6 +57,8 @@ TEST(Timeline, BadLinesAreErrorsNamingFileAndLine) {
       {"\x1b]0;owned\x07\n", R"(walk.txt:1: expected 'time x y', got 1 value in '\x1b]0;owned\x07')"},
       {"0 0 " + std::string(500, 'a') + "\n",
        "walk.txt:1: y '" + std::string(40, 'a') + "'... (500 bytes) is not a finite number"},
+      {"0 2." + std::string(600, '0') + " 0\n",
+       "walk.txt:1: x and y must lie within -1..1, got '2." + std::string(38, '0') + "'... (602 bytes) '0'"},
       {"0 0 0\n" + std::string(2000, ' ') + "1 0 0\n", "walk.txt:2: the line is longer than 1024 bytes"},
   };
   for (const Case& c : cases) {
