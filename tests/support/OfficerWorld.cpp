@@ -2,15 +2,15 @@
 
 #include <stdexcept>
 
+#include "app/GameTypes.h"
 #include "engine/input/InputModule.h"
 #include "engine/nav/NavBlocker.h"
 #include "engine/nav/NavWalkable.h"
-#include "framework/AllTypes.h"
 
 namespace support {
 
 OfficerWorld::OfficerWorld() {
-  Morvane::RegisterAllTypes();  // every class the shipped content names
+  patrol::RegisterGameTypes();  // every class the shipped content names
   resources.SetRoot(PATROL_SOURCE_DIR "/assets");
 }
 

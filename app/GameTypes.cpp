@@ -1,4 +1,4 @@
-#include "framework/AllTypes.h"
+#include "app/GameTypes.h"
 
 #include "cameras/RegisterCameraTypes.h"
 #include "engine/anim/RegisterTypes.h"
@@ -12,10 +12,11 @@
 #include "fsm/RegisterFsmTypes.h"
 #include "player/RegisterPlayerTypes.h"
 #include "services/RegisterServicesTypes.h"
+#include "ui/RegisterUiTypes.h"
 
-namespace Morvane {
+namespace patrol {
 
-void RegisterAllTypes() {
+void RegisterGameTypes() {
   engine::physics::RegisterTypes();
   engine::camera::RegisterTypes();
   engine::anim::RegisterTypes();
@@ -23,11 +24,12 @@ void RegisterAllTypes() {
   engine::nav::RegisterTypes();
   engine::ui::RegisterTypes();
   engine::input::RegisterTypes();
-  RegisterTypes();
+  Morvane::RegisterTypes();
   RegisterFsmTypes();
   RegisterServicesTypes();
+  RegisterUiTypes();
   RegisterPlayerTypes();
   RegisterCameraTypes();
 }
 
-}  // namespace Morvane
+}  // namespace patrol
