@@ -1,19 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-<<<<<<< HEAD
-#include "framework/tools/DatasDrawer.h"
-#include "framework/tools/GameDataDrawer.h"
-#include "framework/tools/PlayerDataDrawer.h"
-#include "support/GameScene.h"
-=======
-#include "SceneFixture.h"
 #include "cameras/CameraSwitcherComponent.h"
 #include "framework/tools/DatasDrawer.h"
 #include "framework/tools/GameDataDrawer.h"
 #include "framework/tools/PlayerDataDrawer.h"
 #include "player/PlayerDataComponent.h"
->>>>>>> main
+#include "support/GameScene.h"
 
 namespace test {
 namespace {
