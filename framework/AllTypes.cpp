@@ -1,6 +1,7 @@
 #include "framework/AllTypes.h"
 
 #include "cameras/RegisterCameraTypes.h"
+#include "city/RegisterCityTypes.h"
 #include "engine/anim/RegisterTypes.h"
 #include "engine/camera/RegisterTypes.h"
 #include "engine/fx/RegisterTypes.h"
@@ -12,6 +13,7 @@
 #include "fsm/RegisterFsmTypes.h"
 #include "player/RegisterPlayerTypes.h"
 #include "services/RegisterServicesTypes.h"
+#include "ui/RegisterUiTypes.h"
 
 namespace Morvane {
 
@@ -28,6 +30,8 @@ void RegisterAllTypes() {
   RegisterServicesTypes();
   RegisterPlayerTypes();
   RegisterCameraTypes();
+  RegisterCityTypes();
+  RegisterUiTypes();
 }
 
 }  // namespace Morvane
