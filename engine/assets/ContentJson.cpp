@@ -11,12 +11,16 @@
 
 namespace engine {
 
-nlohmann::json ContentJson::Parse(std::string_view text, const std::string& label) {
+namespace {
+
+template <class Json>
+Json ParseAs(std::string_view text, const std::string& label) {
   std::vector<std::set<std::string>> keys;  // one set per open object
-  auto check = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-    using E = nlohmann::json::parse_event_t;
-    if (depth > kMaxDepth)
-      throw ContentError(label + ": nested deeper than " + std::to_string(kMaxDepth) + " levels");
+  auto check = [&](int depth, typename Json::parse_event_t event, Json& parsed) {
+    using E = typename Json::parse_event_t;
+    if (depth > ContentJson::kMaxDepth)
+      throw ContentError(label + ": nested deeper than " + std::to_string(ContentJson::kMaxDepth) +
+                         " levels");
     switch (event) {
       case E::object_start:
         keys.emplace_back();
@@ -25,7 +29,8 @@ nlohmann::json ContentJson::Parse(std::string_view text, const std::string& labe
         if (!keys.empty()) keys.pop_back();
         break;
       case E::key:
-        if (!keys.empty() && parsed.is_string() && !keys.back().insert(parsed.get<std::string>()).second)
+        if (!keys.empty() && parsed.is_string() &&
+            !keys.back().insert(parsed.template get<std::string>()).second)
           throw ContentError(label + ": duplicate key " + JsonValues::Describe(parsed));
         break;
       default:
@@ -34,7 +39,7 @@ nlohmann::json ContentJson::Parse(std::string_view text, const std::string& labe
     return true;
   };
   try {
-    return nlohmann::json::parse(text.begin(), text.end(), check, true, false);
+    return Json::parse(text.begin(), text.end(), check, true, false);
   } catch (const nlohmann::json::exception& e) {
     // Syntax errors, and numbers too large for a double (out_of_range), both from the parser.
     std::string what = e.what();
@@ -44,6 +49,16 @@ nlohmann::json ContentJson::Parse(std::string_view text, const std::string& labe
       what = what.substr(close + 2);
     throw ContentError(label + ": JSON syntax error: " + what);
   }
+}
+
+}  // namespace
+
+nlohmann::json ContentJson::Parse(std::string_view text, const std::string& label) {
+  return ParseAs<nlohmann::json>(text, label);
+}
+
+nlohmann::ordered_json ContentJson::ParseOrdered(std::string_view text, const std::string& label) {
+  return ParseAs<nlohmann::ordered_json>(text, label);
 }
 
 std::string ContentJson::ReadFile(const std::filesystem::path& file, const std::string& label) {

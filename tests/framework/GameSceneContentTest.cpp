@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/GameTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/ValidateContent.h"
 #include "engine/camera/Camera.h"
@@ -8,7 +9,6 @@
 #include "engine/core/Engine.h"
 #include "engine/log/LogCapture.h"
 #include "engine/prefs/PreferencesModule.h"
-#include "framework/AllTypes.h"
 #include "framework/bootstrap/Bootstrap.h"
 #include "framework/ui/UIManager.h"
 #include "ui/FinishUI.h"
@@ -23,7 +23,7 @@ using Morvane::GameStateID;
 class GameSceneContent : public ::testing::Test {
  protected:
   GameSceneContent() {
-    Morvane::RegisterAllTypes();
+    patrol::RegisterGameTypes();
     engine.Module<engine::PreferencesModule>().Open(":memory:");
     engine.Module<engine::Screen>().SetSize(1920, 1080);
     resources.SetRoot(PATROL_SOURCE_DIR "/assets");

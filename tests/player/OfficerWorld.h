@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "app/GameTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
@@ -19,7 +20,6 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/prefs/PreferencesModule.h"
-#include "framework/AllTypes.h"
 #include "framework/bootstrap/Bootstrap.h"
 #include "framework/installers/GameStateInstaller.h"
 #include "framework/installers/InjectionsInstaller.h"
@@ -37,7 +37,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // Every class the shipped content names.
 inline void RegisterContentTypes() {
-  Morvane::RegisterAllTypes();
+  patrol::RegisterGameTypes();
 }
 
 // An engine on the shipped content, with helpers to lay a small navigation mesh, to spawn

@@ -1,4 +1,4 @@
-#include "framework/AllTypes.h"
+#include "app/GameTypes.h"
 
 #include "cameras/RegisterCameraTypes.h"
 #include "city/RegisterCityTypes.h"
@@ -15,9 +15,9 @@
 #include "services/RegisterServicesTypes.h"
 #include "ui/RegisterUiTypes.h"
 
-namespace Morvane {
+namespace patrol {
 
-void RegisterAllTypes() {
+void RegisterGameTypes() {
   engine::physics::RegisterTypes();
   engine::camera::RegisterTypes();
   engine::anim::RegisterTypes();
@@ -25,13 +25,13 @@ void RegisterAllTypes() {
   engine::nav::RegisterTypes();
   engine::ui::RegisterTypes();
   engine::input::RegisterTypes();
-  RegisterTypes();
+  Morvane::RegisterTypes();
   RegisterFsmTypes();
   RegisterServicesTypes();
+  RegisterUiTypes();
   RegisterPlayerTypes();
   RegisterCameraTypes();
   RegisterCityTypes();
-  RegisterUiTypes();
 }
 
-}  // namespace Morvane
+}  // namespace patrol
