@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "cameras/RegisterCameraTypes.h"
+#include "city/RegisterCityTypes.h"
 #include "engine/anim/RegisterTypes.h"
 #include "engine/camera/RegisterTypes.h"
 #include "engine/fx/RegisterTypes.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes() {
   RegisterUiTypes();
   RegisterPlayerTypes();
   RegisterCameraTypes();
+  RegisterCityTypes();
 }
 
 }  // namespace patrol

@@ -21,10 +21,12 @@ class PlayerFactoryErrors : public support::OfficerWorld {
   }
 };
 
-TEST_F(PlayerFactoryErrors, ATemplateThatCannotWalkIsRefusedAndLeavesNothingBehind) {
+TEST_F(PlayerFactoryErrors, ATemplateThatCannotWalkOrCarryIsRefusedAndLeavesNothingBehind) {
   EXPECT_THAT(Failure("Configs/Agentless Factory"), ::testing::HasSubstr("has no NavMeshAgent on its root"));
   EXPECT_EQ(engine.scene().Find("Agentless Officer"), nullptr);
   EXPECT_THAT(Failure("Configs/Empty Factory"), ::testing::HasSubstr("has no officer template"));
+  EXPECT_THAT(Failure("Configs/Stackless Factory"), ::testing::HasSubstr("has no StackCharacterComponent"));
+  EXPECT_EQ(engine.scene().Find("Stackless Officer"), nullptr);
 }
 
 }  // namespace
