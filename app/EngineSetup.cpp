@@ -1,5 +1,6 @@
 #include "app/EngineSetup.h"
 
+#include "app/GameTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/camera/Screen.h"
 #include "engine/input/InputModule.h"
@@ -7,13 +8,12 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferencesModule.h"
 #include "engine/services/Services.h"
-#include "framework/AllTypes.h"
 
 namespace patrol {
 
 std::unique_ptr<engine::Engine> CreateEngine(const Options& o, const std::filesystem::path& assets,
                                              const std::optional<std::filesystem::path>& dataDir) {
-  Morvane::RegisterAllTypes();
+  RegisterGameTypes();
   auto e = std::make_unique<engine::Engine>(o.seed);
   e->Module<engine::PreferencesModule>().Open(dataDir ? *dataDir / "patrol.db" : ":memory:");
   auto& services = e->Module<engine::Services>();

@@ -13,16 +13,37 @@
 #endif
 
 namespace patrol {
+namespace {
+#if PATROL_HAS_DESKTOP
+// Without a display SDL would open a window nobody can see and run it until killed.
+void ExplainNoDisplay(const Options& options) {
+  std::fprintf(stderr,
+               "patrol: no display found (DISPLAY and WAYLAND_DISPLAY are unset or unreachable), "
+               "so there is nowhere to show the window.\n"
+               "  the window on a virtual display:  xvfb-run -a patrol\n"
+               "  the game without a window:        patrol --headless\n");
+  if (options.screenshot)
+    std::fprintf(stderr,
+                 "  a screenshot without a display:   SDL_VIDEODRIVER=offscreen patrol --screenshot FILE\n");
+}
+#endif
+}  // namespace
 
 int Run(const Options& options, const std::filesystem::path& executable) {
   if (options.verbose) engine::log::SetDebugEnabled(true);
   if (options.hasWindow) {
 #if PATROL_HAS_DESKTOP
-    return DesktopAvailable() ? 0 : 1;
+    return ProbeDesktop() == DesktopSupport::Ready ? 0 : 1;
 #else
     return 1;
 #endif
   }
+#if PATROL_HAS_DESKTOP
+  if (!options.headless && !options.validate && ProbeDesktop() == DesktopSupport::NoDisplay) {
+    ExplainNoDisplay(options);
+    return 1;
+  }
+#endif
   const auto assets = FindAssets(options.assetsDir, executable);
   if (!assets) {
     std::fprintf(stderr,

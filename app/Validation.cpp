@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "app/EngineSetup.h"
+#include "app/GameTypes.h"
 #include "engine/assets/ValidateContent.h"
 #include "engine/log/Log.h"
-#include "framework/AllTypes.h"
 
 namespace patrol {
 namespace {
@@ -40,7 +40,7 @@ void TryStart(const Options& options, const std::filesystem::path& assets) {
 }  // namespace
 
 std::vector<std::string> FindContentProblems(const Options& options, const std::filesystem::path& assets) {
-  Morvane::RegisterAllTypes();
+  RegisterGameTypes();
   std::vector<std::string> problems = engine::ValidateContent(assets);
   // A broken file would stop the start for the reason already listed.
   if (!problems.empty()) return problems;

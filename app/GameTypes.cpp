@@ -1,6 +1,7 @@
-#include "framework/AllTypes.h"
+#include "app/GameTypes.h"
 
 #include "cameras/RegisterCameraTypes.h"
+#include "city/RegisterCityTypes.h"
 #include "engine/anim/RegisterTypes.h"
 #include "engine/camera/RegisterTypes.h"
 #include "engine/fx/RegisterTypes.h"
@@ -12,10 +13,11 @@
 #include "fsm/RegisterFsmTypes.h"
 #include "player/RegisterPlayerTypes.h"
 #include "services/RegisterServicesTypes.h"
+#include "ui/RegisterUiTypes.h"
 
-namespace Morvane {
+namespace patrol {
 
-void RegisterAllTypes() {
+void RegisterGameTypes() {
   engine::physics::RegisterTypes();
   engine::camera::RegisterTypes();
   engine::anim::RegisterTypes();
@@ -23,11 +25,13 @@ void RegisterAllTypes() {
   engine::nav::RegisterTypes();
   engine::ui::RegisterTypes();
   engine::input::RegisterTypes();
-  RegisterTypes();
+  Morvane::RegisterTypes();
   RegisterFsmTypes();
   RegisterServicesTypes();
+  RegisterUiTypes();
   RegisterPlayerTypes();
   RegisterCameraTypes();
+  RegisterCityTypes();
 }
 
-}  // namespace Morvane
+}  // namespace patrol
