@@ -1,8 +1,8 @@
 // The officer's prisoner stack as his shipped template carries it: capacity from the player
 // factory, the "MAX" label over his head while there is no room left.
-#include "OfficerWorld.h"
 #include "player/PlayerDataComponent.h"
 #include "player/StackCharacterComponent.h"
+#include "support/OfficerWorld.h"
 
 namespace playertest {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 // Any behaviour machine will do as a carried prisoner here.
 class Prisoner : public FSMBehaviour {};
 
-class StackRules : public OfficerWorld {
+class StackRules : public support::OfficerWorld {
  protected:
   void SetUp() override {
     LaySmallTown();

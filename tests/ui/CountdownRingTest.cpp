@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIImage.h"
-#include "player/TestFields.h"
+#include "support/FieldSetter.h"
 #include "ui/TimerUIBehaviour.h"
 
 namespace uitest {
@@ -23,7 +23,7 @@ class CountdownRing : public ::testing::Test {
     image = &ring.AddComponent<engine::UIImage>();
     image->SetFillMethod(engine::FillMethod::Radial360);
     image->SetFillAmount(0.0f);
-    playertest::SetField(*timer, "_timer", static_cast<engine::Object*>(image));
+    support::SetField(*timer, "_timer", static_cast<engine::Object*>(image));
     timer->UpdateDurationTimer(1.5f);
     timer->FinishTimerEvent.Subscribe([this] { ++finished; });
   }

@@ -11,7 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "player/TestFields.h"
+#include "support/FieldSetter.h"
 #include "ui/TrackingTargetUIComponent.h"
 
 namespace uitest {
@@ -30,8 +30,8 @@ class ScreenEdgePointer : public ::testing::Test {
     tracking = &engine.scene().CreateGameObject("Tracking", &root.transform());
     arrow = &engine.scene().CreateGameObject("Arrow", &tracking->transform());
     tracking->SetActive(false);
-    playertest::SetField(*pointer, "_tracking", static_cast<engine::Object*>(tracking));
-    playertest::SetField(*pointer, "_arrow", static_cast<engine::Object*>(arrow));
+    support::SetField(*pointer, "_tracking", static_cast<engine::Object*>(tracking));
+    support::SetField(*pointer, "_arrow", static_cast<engine::Object*>(arrow));
     engine.RunFrames(1, 1.0f / 60.0f);
   }
   glm::vec2 Where() const { return glm::vec2(pointer->transform().position()); }

@@ -7,13 +7,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIImage.h"
-#include "player/TestFields.h"
+#include "support/FieldSetter.h"
 #include "ui/ProgressBarUIComponent.h"
 
 namespace uitest {
 namespace {
 
-using playertest::SetField;
+using support::SetField;
 
 // Stands in for a zone's listener: runs the shared fill in its own routine and notes when
 // its completion step would run.
