@@ -4,6 +4,7 @@
 
 #include "app/desktop/DesktopSession.h"
 #include "app/desktop/Window.h"
+#include "engine/input/InputModule.h"
 
 namespace patrol {
 
@@ -35,6 +36,7 @@ int RunDesktop(const Options& options, engine::Engine& engine, const std::filesy
     }
     window.Swap();
   }
+  if (auto* input = engine.FindModule<engine::InputModule>()) input->StopRecording();
   engine.Quit();
   return 0;
 }

@@ -1,4 +1,5 @@
 // The desktop client frame by frame, with synthetic window input on the offscreen driver.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "app/desktop/DesktopSession.h"
 #include "app/desktop/Window.h"
 #include "engine/input/InputModule.h"
+#include "engine/log/LogCapture.h"
 #include "framework/bootstrap/Bootstrap.h"
 #include "framework/records/GameData.h"
 #include "player/PlayerDataComponent.h"
@@ -129,6 +131,19 @@ TEST_F(DesktopSessionTest, TheInspectorDrawsTheLiveRecordsOverTheGame) {
     return sum;
   };
   EXPECT_LT(corner(shown), corner(plain) * 0.7);
+}
+
+TEST_F(DesktopSessionTest, AnF12ScreenshotThatCannotBeWrittenIsAnErrorNamingTheFileAndPlayGoesOn) {
+  std::filesystem::remove_all(dir);  // the data folder, where screenshots go, vanished
+  engine::log::Capture capture;
+  patrol::WindowInput f12;
+  f12.screenshot = true;
+  Run(1, f12);
+  Run(5, {});
+  const auto errors = capture.Lines(engine::log::Level::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0].text, ::testing::HasSubstr("'" + dir.string() + "/patrol-"));
+  EXPECT_THAT(errors[0].text, ::testing::HasSubstr("No such file or directory"));
 }
 
 }  // namespace
