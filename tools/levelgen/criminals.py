@@ -65,7 +65,7 @@ def look(name, top, headwear, sleeve, legs, active):
 
 def looks():
     """Three looks in the district's colours (the district templates override "main"):
-    a hoodie, a vest with a beanie, a jacket with a bandana over the face."""
+    a hoodie, a vest with a beanie, a dark jacket with a bandana over the face."""
     c = DISTRICT_COLORS["Getto"]
     hood = part("Hood", (0, 0.12, -0.05), "Sphere", (0.42, 0.42, 0.42), c["main"], (0, 0.12, 0))
     beanie = part("Beanie", (0, 0.36, 0), "Sphere", (0.38, 0.22, 0.38), c["dark"])
@@ -73,7 +73,7 @@ def looks():
     return [
         look("Look Hoodie", c["main"], [hood], c["main"], JEANS, True),
         look("Look Beanie", c["accent"], [beanie], SKIN, c["dark"], False),
-        look("Look Bandana", BLACK, [bandana], BLACK, JEANS, False),
+        look("Look Bandana", c["dark"], [bandana], c["dark"], BLACK, False),
     ]
 
 
@@ -88,6 +88,9 @@ COLOR_SLOTS = {
     "Look Beanie/Body/Leg_R": "dark",
     "Look Beanie/Body/Spine": "accent",
     "Look Beanie/Body/Spine/Head/Beanie": "dark",
+    "Look Bandana/Body/Spine": "dark",
+    "Look Bandana/Body/Spine/Hand_L": "dark",
+    "Look Bandana/Body/Spine/Hand_R": "dark",
     "Look Bandana/Body/Spine/Head/Bandana": "main",
 }
 
