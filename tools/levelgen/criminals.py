@@ -97,12 +97,12 @@ COLOR_SLOTS = {
 
 def stun_fx():
     """Stars over the head of a stunned criminal: small yellow sparks rising and fading."""
-    return node("FX Stun", position=(0, 0.6, 0), components=[
+    return node("FX Stun", position=(0, 0.9, 0), components=[
         {"type": "ParticleSystem", "fields": {
-            "duration": 1, "loop": True, "playOnAwake": False, "emissionRate": 9, "burstCount": 5,
-            "startLifetime": 0.9, "startSpeed": 0.7, "startSize": 0.13, "endSizeScale": 0.4,
-            "startColor": "#FFE14D", "endColor": "#FFF6B000", "gravity": -0.05, "shape": "Hemisphere",
-            "shapeRadius": 0.35, "jitter": 0.3, "maxParticles": 24}},
+            "duration": 1, "loop": True, "playOnAwake": False, "emissionRate": 12, "burstCount": 8,
+            "startLifetime": 1.0, "startSpeed": 0.9, "startSize": 0.22, "endSizeScale": 0.5,
+            "startColor": "#FFE033", "endColor": "#FFFFFF00", "gravity": -0.08, "shape": "Hemisphere",
+            "shapeRadius": 0.45, "jitter": 0.3, "maxParticles": 32}},
         {"type": "ParticleComponent"}])
 
 
