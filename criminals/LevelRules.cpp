@@ -158,7 +158,7 @@ std::vector<std::string> ValidateLevelContent(const std::filesystem::path& root)
       game.RegionsLevel.emplace_back(region);
     for (PartLevelComponent* district : level.GetComponentsInChildren<PartLevelComponent>())
       game.PartsLevel.emplace_back(district);
-    for (BuyComponent* zone : level.GetComponentsInChildren<BuyComponent>(true))
+    for (BuyComponent* zone : level.GetComponentsInChildren<BuyComponent>())
       game.BuyComponents.emplace_back(zone);
     std::vector<std::string> problems = CheckLevelRules(game, config);
     // Every region open: the blockers of the purchase zones are taken away.

@@ -32,7 +32,7 @@ void LevelSpawnSystem::OnInit() {
   for (PartLevelComponent* district : level.GetComponentsInChildren<PartLevelComponent>())
     game->PartsLevel.emplace_back(district);
   game->BuyComponents.clear();
-  for (BuyComponent* zone : level.GetComponentsInChildren<BuyComponent>(true))
+  for (BuyComponent* zone : level.GetComponentsInChildren<BuyComponent>())
     game->BuyComponents.emplace_back(zone);
 
   const std::vector<std::string> problems = CheckLevelRules(*game, config);
