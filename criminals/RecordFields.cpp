@@ -7,7 +7,7 @@
 #include "engine/core/Handle.h"
 #include "framework/records/GameplayFieldDefinition.h"
 
-MORVANE_GAMEPLAY_FIELD(EnemyFactory*)
 MORVANE_GAMEPLAY_FIELD(engine::Handle<EnemyBaseFSM>)
 MORVANE_GAMEPLAY_FIELD(std::vector<engine::Handle<EnemyBaseFSM>>)
 MORVANE_GAMEPLAY_FIELD(std::vector<engine::Handle<PartLevelComponent>>)
+MORVANE_GAMEPLAY_FIELD(EnemyFactory*)
