@@ -127,11 +127,11 @@ TEST_F(PurchaseDays, AZoneBoughtEarlierReplaysItsOpeningWithoutCameraViewOrAnaly
   EXPECT_THAT(opened, IsEmpty());  // the region announces itself 0.05 s after the buy
 
   // The barricades fly up one after another, 0.07 s apart, and are gone when they arrive.
-  const float start = Must(InZone("Zone A", "Barricades/Barricade 2")).transform().position().y;
+  const float start = Must(InZone("Zone A", "Barricades/Barricade 2"), "barricade").transform().position().y;
   Seconds(0.1f);
   EXPECT_THAT(opened, ElementsAre("Getto1", "Getto2", "Getto3"));
-  EXPECT_GT(Must(InZone("Zone A", "Barricades/Barricade 0")).transform().position().y, start);
-  EXPECT_EQ(Must(InZone("Zone A", "Barricades/Barricade 2")).transform().position().y, start);
+  EXPECT_GT(Must(InZone("Zone A", "Barricades/Barricade 0"), "barricade").transform().position().y, start);
+  EXPECT_EQ(Must(InZone("Zone A", "Barricades/Barricade 2"), "barricade").transform().position().y, start);
   Seconds(0.3f);
   EXPECT_EQ(InZone("Zone A", "Barricades/Barricade 0"), nullptr);
   EXPECT_NE(InZone("Zone A", "Barricades/Barricade 2"), nullptr);

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "app/GameTypes.h"
 #include "city/BuyComponent.h"
 #include "city/RegionLevelComponent.h"
@@ -21,10 +19,9 @@
 #include "framework/bootstrap/Bootstrap.h"
 #include "framework/signals/CameraSwitcherSignal.h"
 #include "framework/signals/RegionLevelOpenSignal.h"
+#include "support/GameScene.h"
 
 namespace citytest {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 // Days of play on a small level (tests/city/fixtures): purchase zones in one district,
 // Zone A (Getto1, level 1), Zone B (Getto2, level 1), Zone C (Getto3, level 2) and Zone D
@@ -33,11 +30,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 // the region and officer cameras and, in the Game state, the camera switcher, the level
 // spawning and the buy system. What the days say is written down as it happens: the regions
 // announced open, the camera roles asked for, the analytics events sent.
-class PurchaseWorld : public ::testing::Test {
+class PurchaseWorld : public support::GameScene {
  protected:
   PurchaseWorld() {
     patrol::RegisterGameTypes();
-    engine.Module<engine::PreferencesModule>().Open(":memory:");
     resources.SetRoot(PATROL_SOURCE_DIR "/tests/city/fixtures");
     resources.InstallSceneList();
     auto sink = std::make_unique<engine::RecordingAnalytics>();
@@ -58,15 +54,7 @@ class PurchaseWorld : public ::testing::Test {
     bootstrap().GameRestart(0);
     Frames(2);
   }
-  void Frames(int n) { engine.RunFrames(n, kFrame); }
-  void Seconds(float s) { Frames(static_cast<int>(std::ceil(s / kFrame))); }
-
-  Morvane::Bootstrap& bootstrap() const {
-    Morvane::Bootstrap* b = Morvane::Bootstrap::Instance(engine);
-    if (!b) throw std::logic_error("the scene has no bootstrap");
-    return *b;
-  }
-  engine::Prefs& prefs() { return engine.Module<engine::PreferencesModule>().Store(); }
+  void Seconds(float s) { RunFor(s); }
   engine::GameObject& Object(const std::string& path) {
     engine::GameObject* go = engine.scene().Find(path);
     if (!go) throw std::logic_error("missing object " + path);
@@ -76,10 +64,6 @@ class PurchaseWorld : public ::testing::Test {
   engine::GameObject* InZone(const std::string& zone, const std::string& part) {
     engine::Transform* t = Object("Level Main/Getto District/" + zone).transform().Find(part);
     return t ? &t->gameObject() : nullptr;
-  }
-  static engine::GameObject& Must(engine::GameObject* go) {
-    if (!go) throw std::logic_error("missing object");
-    return *go;
   }
   bool Shown(const std::string& zone, const std::string& part) {
     engine::GameObject* go = InZone(zone, part);
@@ -111,7 +95,6 @@ class PurchaseWorld : public ::testing::Test {
     return out;
   }
 
-  engine::Engine engine;
   engine::Resources& resources = engine.Module<engine::Resources>();
   engine::RecordingAnalytics* analytics = nullptr;
   std::vector<std::string> opened;   // regions announced open, by type
