@@ -80,6 +80,7 @@ class Transform {
   glm::vec3 localScale_{1.0f};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  bool staleChildren_ = false;  // holds destroyed children until the scene unlinks them
 };
 
 }  // namespace engine
