@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/RunReport.h"
+#include "engine/input/InputModule.h"
 #include "engine/prefs/DataDirectory.h"
 #include "framework/tools/PlayStatsComponent.h"
 
@@ -12,6 +13,7 @@ int RunHeadless(const Options& options, engine::Engine& engine) {
   engine.LoadSceneNow(0);
   const int frames = options.frames >= 0 ? options.frames : 600;
   for (int i = 0; i < frames && !engine.QuitRequested(); ++i) engine.Frame(options.frameTime);
+  if (auto* input = engine.FindModule<engine::InputModule>()) input->StopRecording();
   const auto* stats = engine.scene().FindObjectOfType<Morvane::Tools::PlayStatsComponent>(true);
   const int total = stats ? stats->Total() : 0;
   if (options.report)

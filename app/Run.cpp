@@ -5,25 +5,45 @@
 #include "app/AssetLocator.h"
 #include "app/EngineSetup.h"
 #include "app/HeadlessLoop.h"
-#include "engine/assets/ValidateContent.h"
+#include "app/Validation.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/DataDirectory.h"
-#include "framework/AllTypes.h"
 #if PATROL_HAS_DESKTOP
 #include "app/desktop/DesktopLoop.h"
 #endif
 
 namespace patrol {
+namespace {
+#if PATROL_HAS_DESKTOP
+// Without a display SDL would open a window nobody can see and run it until killed.
+void ExplainNoDisplay(const Options& options) {
+  std::fprintf(stderr,
+               "patrol: no display found (DISPLAY and WAYLAND_DISPLAY are unset or unreachable), "
+               "so there is nowhere to show the window.\n"
+               "  the window on a virtual display:  xvfb-run -a patrol\n"
+               "  the game without a window:        patrol --headless\n");
+  if (options.screenshot)
+    std::fprintf(stderr,
+                 "  a screenshot without a display:   SDL_VIDEODRIVER=offscreen patrol --screenshot FILE\n");
+}
+#endif
+}  // namespace
 
 int Run(const Options& options, const std::filesystem::path& executable) {
   if (options.verbose) engine::log::SetDebugEnabled(true);
   if (options.hasWindow) {
 #if PATROL_HAS_DESKTOP
-    return DesktopAvailable() ? 0 : 1;
+    return ProbeDesktop() == DesktopSupport::Ready ? 0 : 1;
 #else
     return 1;
 #endif
   }
+#if PATROL_HAS_DESKTOP
+  if (!options.headless && !options.validate && ProbeDesktop() == DesktopSupport::NoDisplay) {
+    ExplainNoDisplay(options);
+    return 1;
+  }
+#endif
   const auto assets = FindAssets(options.assetsDir, executable);
   if (!assets) {
     std::fprintf(stderr,
@@ -32,8 +52,7 @@ int Run(const Options& options, const std::filesystem::path& executable) {
     return 1;
   }
   if (options.validate) {
-    Morvane::RegisterAllTypes();
-    const auto errors = engine::ValidateContent(*assets);
+    const auto errors = FindContentProblems(options, *assets);
     for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
     std::printf("%zu problem(s) in %s\n", errors.size(), assets->string().c_str());
     return errors.empty() ? 0 : 1;

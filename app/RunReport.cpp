@@ -1,13 +1,11 @@
 #include "app/RunReport.h"
 
-#include <fstream>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/OutputFile.h"
 #include "engine/nav/NavHit.h"
 #include "engine/nav/NavMesh.h"
 #include "framework/bootstrap/Bootstrap.h"
@@ -53,9 +51,7 @@ void WriteRunReport(const Options& options, engine::Engine& engine, int frames,
   }
   r["activeCamera"] = camera;
 
-  std::ofstream out(file);
-  if (!out) throw std::runtime_error("cannot write the report " + file.string());
-  out << r.dump(2) << "\n";
+  engine::OutputFile::WriteAll(file, "the report", r.dump(2) + "\n");
 }
 
 }  // namespace patrol

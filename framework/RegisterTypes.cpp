@@ -17,8 +17,6 @@
 #include "framework/utils/ObjectDestroyComponent.h"
 #include "framework/utils/ObjectLookAtTargetComponent.h"
 #include "framework/utils/ParticleComponent.h"
-#include "ui/FinishUI.h"
-#include "ui/GameUI.h"
 
 namespace Morvane {
 
@@ -40,9 +38,6 @@ void RegisterTypes() {
   TypeRegistry::RegisterComponent<Tools::DatasDrawer>("DatasDrawer");
   TypeRegistry::RegisterComponent<Tools::PlayStatsComponent>("PlayStatsComponent");
   TypeRegistry::RegisterAsset<GameConfig>("GameConfig");
-  // The two screens of the game scene; their widgets come with the HUD and result systems.
-  TypeRegistry::RegisterComponent<::GameUI>("GameUI");
-  TypeRegistry::RegisterComponent<::FinishUI>("FinishUI");
 }
 
 }  // namespace Morvane

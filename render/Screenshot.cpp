@@ -5,6 +5,9 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <string>
+
+#include "engine/core/OutputFile.h"
 
 namespace render {
 
@@ -27,8 +30,16 @@ void WritePng(const Image& image, const std::filesystem::path& file) {
   // The default compression level costs tens of milliseconds per frame; a lighter one is
   // plenty for screenshots.
   stbi_write_png_compression_level = 4;
-  if (!stbi_write_png(file.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4))
-    throw std::runtime_error("cannot write the screenshot " + file.string());
+  // Encoded in memory, then written through a file that checks every write: stb's own file
+  // writer ignores a full disk.
+  std::string png;
+  const auto append = [](void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
+  };
+  if (!stbi_write_png_to_func(append, &png, image.width, image.height, 4, image.rgba.data(), image.width * 4))
+    throw std::runtime_error("cannot encode the screenshot " + file.string());
+  engine::OutputFile::WriteAll(file, "the screenshot", png);
 }
 
 }  // namespace render

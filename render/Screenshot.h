@@ -13,7 +13,7 @@ struct Image {
 
 // Reads the current framebuffer (bottom-up in GL) into a top-down RGBA image.
 Image ReadFramebuffer(int width, int height);
-// Writes a PNG; throws with the path when it cannot.
+// Writes a PNG; throws engine::OutputFileError naming the file when it cannot be written whole.
 void WritePng(const Image& image, const std::filesystem::path& file);
 
 }  // namespace render

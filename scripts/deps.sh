@@ -1,12 +1,37 @@
 #!/usr/bin/env bash
-# Installs what the build needs on Debian 12 (as root), or prints the exact line to run.
+# Installs what one of the two commands needs on Debian 12 (as root), or prints the exact line
+# to run.  Usage: scripts/deps.sh [--list] play|check
+#   play   the compiler, cmake, SDL, GL and the libraries: enough to build and play
+#   check  all of play, plus the test, benchmark and fuzz tools and the virtual display
+# --list prints the set's packages, one a line, and installs nothing.
 set -euo pipefail
 
-PACKAGES=(build-essential cmake pkg-config git
-  xvfb xauth libgl1-mesa-dri libegl-mesa0 libegl-dev libgl-dev libsdl2-dev libepoxy-dev
+list=0
+if [ "${1:-}" = "--list" ]; then
+  list=1
+  shift
+fi
+set_name=${1:-}
+
+PLAY=(build-essential cmake pkg-config
+  libgl1-mesa-dri libegl-mesa0 libegl-dev libgl-dev libsdl2-dev libepoxy-dev
   libglm-dev libimgui-dev libstb-dev fonts-dejavu-core librecast-dev libcereal-dev
-  libsqlitecpp-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libfmt-dev libspdlog-dev
-  libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev)
+  libsqlitecpp-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libfmt-dev libspdlog-dev)
+CHECK=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-format-14 xvfb xauth)
+
+case "$set_name" in
+  play) PACKAGES=("${PLAY[@]}") ;;
+  check) PACKAGES=("${PLAY[@]}" "${CHECK[@]}") ;;
+  *)
+    echo "usage: scripts/deps.sh [--list] play|check" >&2
+    exit 2
+    ;;
+esac
+
+if [ "$list" -eq 1 ]; then
+  printf '%s\n' "${PACKAGES[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -4,11 +4,14 @@
 
 #include "app/desktop/DesktopSession.h"
 #include "app/desktop/Window.h"
+#include "engine/input/InputModule.h"
 
 namespace patrol {
 
-bool DesktopAvailable() {
-  return Window::Available();
+DesktopSupport ProbeDesktop() {
+  const auto kind = Window::Probe();
+  if (!kind) return DesktopSupport::Unavailable;
+  return *kind == VideoDriverKind::UnrequestedOffscreen ? DesktopSupport::NoDisplay : DesktopSupport::Ready;
 }
 
 int RunDesktop(const Options& options, engine::Engine& engine, const std::filesystem::path& dataDir) {
@@ -33,6 +36,7 @@ int RunDesktop(const Options& options, engine::Engine& engine, const std::filesy
     }
     window.Swap();
   }
+  if (auto* input = engine.FindModule<engine::InputModule>()) input->StopRecording();
   engine.Quit();
   return 0;
 }

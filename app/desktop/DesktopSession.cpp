@@ -5,6 +5,7 @@
 
 #include "app/desktop/RumbleHaptics.h"
 #include "engine/camera/Screen.h"
+#include "engine/core/OutputFile.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/ManualInput.h"
 #include "engine/log/Log.h"
@@ -96,9 +97,14 @@ bool DesktopSession::Step(const WindowInput& in, float dt) {
   engine_.Frame(dt);
   if (engine_.QuitRequested()) return false;
   if (in.screenshot) {
+    // A key pressed in play: a screenshot that fails is reported, and the game goes on.
     const auto file = ScreenshotName(dataDir_);
-    render::WritePng(Capture(), file);
-    engine::log::Info("screenshot written to {}", file.string());
+    try {
+      render::WritePng(Capture(), file);
+      engine::log::Info("screenshot written to {}", file.string());
+    } catch (const engine::OutputFileError& error) {
+      engine::log::Error("no screenshot: {}", error.what());
+    }
   }
   return true;
 }

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -15,10 +17,36 @@ float Axis(SDL_GameController* pad, SDL_GameControllerAxis axis) {
 }
 }  // namespace
 
-bool Window::Available() {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+VideoDriverKind ClassifyVideoDriver(std::string_view driver, std::string_view requested) {
+  const auto same = [](std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+             return std::tolower(static_cast<unsigned char>(x)) ==
+                    std::tolower(static_cast<unsigned char>(y));
+           });
+  };
+  // SDL's drivers that draw into memory only; "evdev" is the dummy driver with device input.
+  constexpr std::string_view kShowNothing[] = {"offscreen", "dummy", "evdev"};
+  if (std::none_of(std::begin(kShowNothing), std::end(kShowNothing),
+                   [&](std::string_view d) { return same(d, driver); }))
+    return VideoDriverKind::Screen;
+  while (!requested.empty()) {
+    const auto comma = requested.find(',');
+    std::string_view name = requested.substr(0, comma);
+    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    if (same(name, driver)) return VideoDriverKind::RequestedOffscreen;
+    requested = comma == std::string_view::npos ? std::string_view() : requested.substr(comma + 1);
+  }
+  return VideoDriverKind::UnrequestedOffscreen;
+}
+
+std::optional<VideoDriverKind> Window::Probe() {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::nullopt;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // also reads SDL_VIDEODRIVER
+  const VideoDriverKind kind = ClassifyVideoDriver(driver ? driver : "", requested ? requested : "");
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return true;
+  return kind;
 }
 
 Window::Window(int width, int height, bool fullscreen) : fullscreen_(fullscreen) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 
@@ -26,6 +28,16 @@ struct WindowInput {
   glm::vec2 pointer{0.0f};  // drawable pixels, origin top-left
 };
 
+// What a video driver SDL starts with means for the window.
+enum class VideoDriverKind {
+  Screen,                // a real display: the player sees the window
+  RequestedOffscreen,    // shows nothing, as SDL_VIDEODRIVER asked (screenshots, tests)
+  UnrequestedOffscreen,  // shows nothing, and nobody asked: SDL found no display and fell back
+};
+
+// `driver` is the name SDL reports; `requested` is SDL_VIDEODRIVER (a comma list, may be empty).
+VideoDriverKind ClassifyVideoDriver(std::string_view driver, std::string_view requested);
+
 // The SDL window with an OpenGL 3.3 core context, high-DPI aware, vsync on.
 class Window {
  public:
@@ -34,8 +46,9 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // True where a GL window can be opened at all (a display, or the offscreen driver).
-  static bool Available();
+  // What the video driver SDL starts with here means for the window, or nothing when the
+  // video system does not start at all.
+  static std::optional<VideoDriverKind> Probe();
 
   WindowInput Poll();
   void Swap();

@@ -12,37 +12,41 @@ namespace engine {
 
 namespace {
 
-using nlohmann::json;
-
 // Builds the document as it is read, refusing duplicate keys and absurd nesting on the way.
 // Our own builder rather than the library's filtering parser: that one searches the whole
 // enclosing array each time an object closes, so a prefab with many children loaded in
 // quadratic time.
-class ContentReader final : public nlohmann::json_sax<json> {
+template <class Json>
+class ContentReader final : public nlohmann::json_sax<Json> {
+  using Base = nlohmann::json_sax<Json>;
+
  public:
   explicit ContentReader(const std::string& label) : label_(label) {}
 
-  json result;
+  Json result;
 
   bool null() override { return Add(nullptr); }
   bool boolean(bool v) override { return Add(v); }
-  bool number_integer(number_integer_t v) override { return Add(v); }
-  bool number_unsigned(number_unsigned_t v) override { return Add(v); }
-  bool number_float(number_float_t v, const string_t&) override { return Add(v); }
-  bool string(string_t& v) override { return Add(std::move(v)); }
-  bool binary(binary_t& v) override { return Add(json::binary(std::move(v))); }
+  bool number_integer(typename Base::number_integer_t v) override { return Add(v); }
+  bool number_unsigned(typename Base::number_unsigned_t v) override { return Add(v); }
+  bool number_float(typename Base::number_float_t v, const typename Base::string_t&) override {
+    return Add(v);
+  }
+  bool string(typename Base::string_t& v) override { return Add(std::move(v)); }
+  bool binary(typename Base::binary_t& v) override { return Add(Json::binary(std::move(v))); }
 
-  bool start_object(std::size_t) override { return Open(json::object()); }
-  bool key(string_t& k) override {
+  bool start_object(std::size_t) override { return Open(Json::object()); }
+  bool key(typename Base::string_t& k) override {
     CheckDepth(stack_.size());
-    auto& members = stack_.back()->get_ref<json::object_t&>();
-    const auto [it, inserted] = members.try_emplace(k);
-    if (!inserted) throw ContentError(label_ + ": duplicate key " + JsonValues::Describe(json(k)));
+    auto& members = stack_.back()->template get_ref<typename Json::object_t&>();
+    const auto [it, inserted] = members.emplace(k, Json());
+    if (!inserted) throw ContentError(label_ + ": duplicate key " + JsonValues::Describe(nlohmann::json(k)));
+    // Stays valid until the value is in: no other key of this object comes first.
     slot_ = &it->second;
     return true;
   }
   bool end_object() override { return Close(); }
-  bool start_array(std::size_t) override { return Open(json::array()); }
+  bool start_array(std::size_t) override { return Open(Json::array()); }
   bool end_array() override { return Close(); }
 
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
@@ -57,27 +61,27 @@ class ContentReader final : public nlohmann::json_sax<json> {
   }
   // Where the next value goes: the top level, the end of the open array, or the slot of
   // the key just read.
-  json* Place(json&& value) {
+  Json* Place(Json&& value) {
     CheckDepth(stack_.size());
     if (stack_.empty()) {
       result = std::move(value);
       return &result;
     }
-    json& top = *stack_.back();
+    Json& top = *stack_.back();
     if (top.is_array()) {
-      auto& items = top.get_ref<json::array_t&>();
+      auto& items = top.template get_ref<typename Json::array_t&>();
       items.push_back(std::move(value));
       return &items.back();
     }
     *slot_ = std::move(value);
     return slot_;
   }
-  bool Add(json&& value) {
+  bool Add(Json&& value) {
     Place(std::move(value));
     return true;
   }
   // A container's address stays put while it is open: only the innermost one grows.
-  bool Open(json&& container) {
+  bool Open(Json&& container) {
     stack_.push_back(Place(std::move(container)));
     return true;
   }
@@ -88,17 +92,16 @@ class ContentReader final : public nlohmann::json_sax<json> {
   }
 
   const std::string& label_;
-  std::vector<json*> stack_;
-  json* slot_ = nullptr;
+  std::vector<Json*> stack_;
+  Json* slot_ = nullptr;
 };
 
-}  // namespace
-
-nlohmann::json ContentJson::Parse(std::string_view text, const std::string& label) {
+template <class Json>
+Json ParseAs(std::string_view text, const std::string& label) {
   try {
-    ContentReader reader(label);
-    nlohmann::json::sax_parse(text.begin(), text.end(), &reader, nlohmann::json::input_format_t::json,
-                              /*strict=*/true, /*ignore_comments=*/false);
+    ContentReader<Json> reader(label);
+    Json::sax_parse(text.begin(), text.end(), &reader, Json::input_format_t::json, /*strict=*/true,
+                    /*ignore_comments=*/false);
     return std::move(reader.result);
   } catch (const nlohmann::json::exception& e) {
     // Syntax errors, and numbers too large for a double (out_of_range), both from the parser.
@@ -109,6 +112,16 @@ nlohmann::json ContentJson::Parse(std::string_view text, const std::string& labe
       what = what.substr(close + 2);
     throw ContentError(label + ": JSON syntax error: " + what);
   }
+}
+
+}  // namespace
+
+nlohmann::json ContentJson::Parse(std::string_view text, const std::string& label) {
+  return ParseAs<nlohmann::json>(text, label);
+}
+
+nlohmann::ordered_json ContentJson::ParseOrdered(std::string_view text, const std::string& label) {
+  return ParseAs<nlohmann::ordered_json>(text, label);
 }
 
 std::string ContentJson::ReadFile(const std::filesystem::path& file, const std::string& label) {

@@ -16,6 +16,8 @@ class ContentJson {
 
   // `label` names the file in messages ("Prefabs/Officer.json").
   static nlohmann::json Parse(std::string_view text, const std::string& label);
+  // The same checks, keeping the keys in the order they were written (for rewriting files).
+  static nlohmann::ordered_json ParseOrdered(std::string_view text, const std::string& label);
   static std::string ReadFile(const std::filesystem::path& file, const std::string& label);
   // The top level of a content file must be an object with a string "type".
   static const std::string& TypeOf(const nlohmann::json& doc, const std::string& label);

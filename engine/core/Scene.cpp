@@ -284,15 +284,15 @@ void Scene::Bury(GameObject& top, bool batched) {
   if (Transform* parent = top.transform().parent()) {
     if (batched) {
       top.transform_.parent_ = nullptr;
-      if (!parent->staleChildren_) {
-        parent->staleChildren_ = true;
-        staleParents_.push_back(parent);
+      if (!parent->buriedChildren_) {
+        parent->buriedChildren_ = true;
+        parentsToUnlink_.push_back(parent);
       }
     } else {
       top.transform().DetachFromParent();
     }
   } else if (batched) {
-    staleRoots_ = true;
+    rootsToUnlink_ = true;
   } else {
     RemoveRoot(top);
   }
@@ -320,13 +320,13 @@ bool Scene::IsBuried(const GameObject& go) const {
 }
 
 void Scene::UnlinkBuried() {
-  for (Transform* parent : staleParents_) {
+  for (Transform* parent : parentsToUnlink_) {
     std::erase_if(parent->children_, [parent](const Transform* c) { return c->parent_ != parent; });
-    parent->staleChildren_ = false;
+    parent->buriedChildren_ = false;
   }
-  staleParents_.clear();
-  if (staleRoots_) std::erase_if(roots_, [this](const GameObject* r) { return IsBuried(*r); });
-  staleRoots_ = false;
+  parentsToUnlink_.clear();
+  if (rootsToUnlink_) std::erase_if(roots_, [this](const GameObject* r) { return IsBuried(*r); });
+  rootsToUnlink_ = false;
 }
 
 void Scene::RemoveRoot(GameObject& go) {

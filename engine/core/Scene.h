@@ -128,8 +128,8 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   bool listsDirty_ = false;
-  std::vector<Transform*> staleParents_;  // lost children in the current destroy batch
-  bool staleRoots_ = false;
+  std::vector<Transform*> parentsToUnlink_;  // lost children in the current destroy batch
+  bool rootsToUnlink_ = false;
   bool clearing_ = false;
 };
 

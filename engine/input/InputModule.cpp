@@ -15,6 +15,12 @@ void InputModule::RecordTo(const std::filesystem::path& path) {
   recorder_ = std::make_unique<TimelineRecorder>(path);
 }
 
+void InputModule::StopRecording() {
+  if (!recorder_) return;
+  const std::unique_ptr<TimelineRecorder> recorder = std::move(recorder_);
+  recorder->Close();
+}
+
 void InputModule::OnInput() {
   const double now = engine().time().time;
   const JoystickSample sample = source().Sample(now);

@@ -30,9 +30,11 @@ class InputModule final : public EngineModule {
 
   // Null goes back to the manual input.
   void SetSource(std::unique_ptr<InputSource> source);
-  // Throws TimelineError when the file cannot be created.
+  // Throws OutputFileError when the file cannot be created; from then on, the frame whose
+  // line cannot be written throws it.
   void RecordTo(const std::filesystem::path& path);
-  void StopRecording() { recorder_.reset(); }
+  // Closes the recording; throws OutputFileError when its end was not written.
+  void StopRecording();
   bool IsRecording() const { return recorder_ != nullptr; }
 
   void OnInput() override;

@@ -1,10 +1,6 @@
 #include "engine/input/TimelineRecorder.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-
-#include "engine/input/TimelineError.h"
 
 namespace engine {
 namespace {
@@ -18,10 +14,8 @@ void Append(std::string& out, T value) {
 
 }  // namespace
 
-TimelineRecorder::TimelineRecorder(const std::filesystem::path& path) : path_(path), out_(path) {
-  if (!out_) throw TimelineError(path.string() + ": cannot create: " + std::strerror(errno));
-  out_ << "# joystick timeline: game seconds, x, y\n";
-  out_.flush();
+TimelineRecorder::TimelineRecorder(const std::filesystem::path& path) : out_(path, "the recording") {
+  out_.Write("# joystick timeline: game seconds, x, y\n");
 }
 
 std::string TimelineRecorder::FormatKey(double time, glm::vec2 value) {
@@ -35,8 +29,7 @@ std::string TimelineRecorder::FormatKey(double time, glm::vec2 value) {
 }
 
 void TimelineRecorder::Write(double time, glm::vec2 value) {
-  out_ << FormatKey(time, value) << '\n';
-  out_.flush();  // a recording of a session that crashed is the one worth having
+  out_.Write(FormatKey(time, value) + '\n');
   lastWrittenTime_ = time;
 }
 

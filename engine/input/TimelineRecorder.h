@@ -1,9 +1,10 @@
 #pragma once
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <glm/vec2.hpp>
+
+#include "engine/core/OutputFile.h"
 
 namespace engine {
 
@@ -13,11 +14,15 @@ namespace engine {
 // its exact value back. Numbers are written with full precision for the same reason.
 class TimelineRecorder {
  public:
-  // Throws TimelineError naming the path when the file cannot be created.
+  // Each line goes to the file as it is recorded: a recording of a session that crashed is
+  // the one worth having. Throws OutputFileError naming the path when the file cannot be
+  // created or a line cannot be written.
   explicit TimelineRecorder(const std::filesystem::path& path);
 
   void Record(double gameTime, glm::vec2 value);
-  const std::filesystem::path& Path() const { return path_; }
+  // Ends the recording; throws OutputFileError when the file system reports a lost write.
+  void Close() { out_.Close(); }
+  const std::filesystem::path& Path() const { return out_.Path(); }
 
   // `time x y` with the shortest text that reads back as exactly the same numbers.
   static std::string FormatKey(double time, glm::vec2 value);
@@ -25,8 +30,7 @@ class TimelineRecorder {
  private:
   void Write(double time, glm::vec2 value);
 
-  std::filesystem::path path_;
-  std::ofstream out_;
+  OutputFile out_;
   bool started_ = false;
   double lastWrittenTime_ = 0.0;
   double previousTime_ = 0.0;

@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <system_error>
 
 #include <SQLiteCpp/Database.h>
@@ -148,6 +152,101 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
 void Prefs::SetInt(std::string_view key, int value) {
   try {
     Upsert(*db_, key, kInt, value);
+  } catch (const SQLite::Exception& e) {
+    Fail("write", e);
+  }
+}
+
+namespace {
+
+// One stored value opened for reading or writing in place. SQLite then touches only the pages
+// asked for, where a SELECT (even of length()) would load the whole text.
+class ValueBlob {
+ public:
+  ValueBlob(SQLite::Database& db, std::int64_t row, bool write) {
+    const int rc = sqlite3_blob_open(db.getHandle(), "main", "prefs", "value", row, write ? 1 : 0, &blob_);
+    if (rc != SQLITE_OK) {
+      sqlite3_blob_close(blob_);  // SQLite may hand back a handle even on failure
+      throw SQLite::Exception(db.getHandle(), rc);
+    }
+  }
+  ~ValueBlob() { sqlite3_blob_close(blob_); }
+  ValueBlob(const ValueBlob&) = delete;
+  ValueBlob& operator=(const ValueBlob&) = delete;
+
+  std::size_t Size() const { return static_cast<std::size_t>(sqlite3_blob_bytes(blob_)); }
+
+  void CopyTo(ValueBlob& target, SQLite::Database& db) const {
+    constexpr int kPiece = 64 * 1024;
+    std::string piece(kPiece, '\0');
+    const int size = sqlite3_blob_bytes(blob_);
+    for (int offset = 0; offset < size; offset += kPiece) {
+      const int n = std::min(kPiece, size - offset);
+      int rc = sqlite3_blob_read(blob_, piece.data(), n, offset);
+      if (rc == SQLITE_OK) rc = sqlite3_blob_write(target.blob_, piece.data(), n, offset);
+      if (rc != SQLITE_OK) throw SQLite::Exception(db.getHandle(), rc);
+    }
+  }
+
+ private:
+  sqlite3_blob* blob_ = nullptr;
+};
+
+bool InPlace(const std::string& type) {
+  return type == "text" || type == "blob";
+}
+
+}  // namespace
+
+std::optional<std::size_t> Prefs::StringSize(std::string_view key) const {
+  try {
+    // typeof() reads only the row's header, never the value.
+    SQLite::Statement query(*db_, "SELECT rowid, typeof(value) FROM prefs WHERE key = ? AND kind = ?");
+    query.bind(1, std::string(key));
+    query.bind(2, int{kString});
+    if (!query.executeStep()) return std::nullopt;
+    const std::int64_t row = query.getColumn(0).getInt64();
+    if (InPlace(query.getColumn(1).getString())) return ValueBlob(*db_, row, false).Size();
+    // A number or NULL under a string's kind (a file we did not write): short anyway.
+    return GetString(key).size();
+  } catch (const SQLite::Exception& e) {
+    Fail("read", e);
+  }
+}
+
+bool Prefs::MoveKey(std::string_view from, std::string_view to) {
+  try {
+    SQLite::Transaction transaction(*db_);
+    SQLite::Statement query(*db_, "SELECT rowid, kind, typeof(value) FROM prefs WHERE key = ?");
+    query.bind(1, std::string(from));
+    if (!query.executeStep()) return false;
+    const std::int64_t row = query.getColumn(0).getInt64();
+    const int kind = query.getColumn(1).getInt();
+    const bool inPlace = InPlace(query.getColumn(2).getString());
+    query.reset();
+
+    if (inPlace) {
+      const std::size_t size = ValueBlob(*db_, row, false).Size();
+      // zeroblob() reserves the room without building the value in memory; the pieces fill it.
+      SQLite::Statement insert(*db_, "INSERT INTO prefs(key, kind, value) VALUES(?, ?, zeroblob(?))");
+      insert.bind(1, std::string(to));
+      insert.bind(2, kind);
+      insert.bind(3, static_cast<std::int64_t>(size));
+      insert.exec();
+      ValueBlob target(*db_, db_->getLastInsertRowid(), true);
+      ValueBlob(*db_, row, false).CopyTo(target, *db_);
+    } else {
+      SQLite::Statement insert(
+          *db_, "INSERT INTO prefs(key, kind, value) SELECT ?, kind, value FROM prefs WHERE rowid = ?");
+      insert.bind(1, std::string(to));
+      insert.bind(2, row);
+      insert.exec();
+    }
+    SQLite::Statement erase(*db_, "DELETE FROM prefs WHERE rowid = ?");
+    erase.bind(1, row);
+    erase.exec();
+    transaction.commit();
+    return true;
   } catch (const SQLite::Exception& e) {
     Fail("write", e);
   }

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,13 @@ class Prefs {
   void SetString(std::string_view key, std::string_view value);
   int GetInt(std::string_view key, int defaultValue = 0) const;
   void SetInt(std::string_view key, int value);
+  // The size in bytes of the string under `key`, taken from the row without reading the
+  // value, so measuring a huge one costs nothing. Nullopt when `key` holds no string.
+  std::optional<std::size_t> StringSize(std::string_view key) const;
+  // Moves the value and kind under `from` to `to` in one transaction, copying a string piece
+  // by piece so it never sits whole in memory. False when `from` holds nothing. Throws
+  // PrefsError, and changes nothing, when `to` already holds a value.
+  bool MoveKey(std::string_view from, std::string_view to);
   void DeleteKey(std::string_view key);
   void DeleteAll();
   // In key order.

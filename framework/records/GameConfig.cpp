@@ -1,20 +1,19 @@
 #include "framework/records/GameConfig.h"
 
-#include "player/PlayerFactory.h"
-#include "player/items/BoneCharacterConfig.h"
-#include "player/items/ItemFactory.h"
+#include "framework/records/GameplayField.h"
 
 namespace Morvane {
 
-// Content sets these by name. The factory and bone references join this list here once their
-// classes exist (a reference slot needs the complete class).
+// Content sets these by name. The factory and bone references name gameplay classes, so they
+// go through MORVANE_VISIT_GAMEPLAY_FIELD; the ones not listed join once their classes exist.
 void GameConfig::VisitFields(engine::FieldVisitor& visitor) {
   Asset::VisitFields(visitor);
   ENGINE_FOR_EACH(ENGINE_VISIT_FIELD, visitor, _timeArrest, _safeZoneForEnemy, _countPointsBetweenCorners,
                   _countPointsInRegion, _editSkinPlayerLevel, _pricePerEnemy, _timeLoadingWeapon,
                   _updateCrimeRateWorkingDay, _experienceForEnemy, _firstExperienceTarget, _experiencePercent,
-                  _firstTargetDay, _addCountToTargetDay, _experienceReward, _moneyReward, _playerFactory,
-                  _itemFactory, _boneCharacter)
+                  _firstTargetDay, _addCountToTargetDay, _experienceReward, _moneyReward)
+  ENGINE_FOR_EACH(MORVANE_VISIT_GAMEPLAY_FIELD, visitor, _enemyFactory, _playerFactory, _itemFactory,
+                  _boneCharacter)
 }
 
 }  // namespace Morvane

@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,27 +20,28 @@ class SaveExtension {
     prefs.SetString(key, engine::serialize::ToBase64Record(value));
   }
 
-  // The record stored under `key`, or `defaultValue` when there is none. Text that cannot be
-  // read back (damaged, foreign, or holding values this game never writes) is first copied
-  // to the key CorruptKey(key, now) with a warning, so the fresh record that replaces it at
-  // the next save never destroys the only copy; then `defaultValue` is returned.
+  // The record stored under `key`, or `defaultValue` when there is none. A value that cannot
+  // be read back (damaged, foreign, too large to be a record, or holding values this game
+  // never writes) is moved to the key CorruptKey(key, now) with a warning, so no later save
+  // destroys the only copy and the next launch starts fresh without warning again; then
+  // `defaultValue` is returned.
   template <class T>
   static std::unique_ptr<T> Load(engine::Prefs& prefs, std::string_view key, std::unique_ptr<T> defaultValue,
                                  Clock::time_point now = Clock::now()) {
-    if (!prefs.HasKey(key)) return defaultValue;
-    const std::string text = prefs.GetString(key);
+    const std::optional<std::string> text = StoredText(prefs, key, now);
+    if (!text) return defaultValue;
     try {
-      auto loaded = std::make_unique<T>(engine::serialize::FromBase64Record<T>(text));
+      auto loaded = std::make_unique<T>(engine::serialize::FromBase64Record<T>(*text));
       if constexpr (requires(const T& t) { t.Problem(); }) {
         const std::string problem = loaded->Problem();
         if (!problem.empty()) {
-          KeepUnreadable(prefs, key, text, problem, now);
+          KeepUnreadable(prefs, key, problem, now);
           return defaultValue;
         }
       }
       return loaded;
     } catch (const engine::serialize::DecodeError& error) {
-      KeepUnreadable(prefs, key, text, error.what(), now);
+      KeepUnreadable(prefs, key, error.what(), now);
       return defaultValue;
     }
   }
@@ -48,8 +50,12 @@ class SaveExtension {
   static std::string CorruptKey(std::string_view key, Clock::time_point when);
 
  private:
-  static void KeepUnreadable(engine::Prefs& prefs, std::string_view key, const std::string& text,
-                             std::string_view why, Clock::time_point now);
+  // The text under `key`; nullopt when there is none, or when it is too large to be a record
+  // (then it is kept aside unread).
+  static std::optional<std::string> StoredText(engine::Prefs& prefs, std::string_view key,
+                                               Clock::time_point now);
+  static void KeepUnreadable(engine::Prefs& prefs, std::string_view key, std::string_view why,
+                             Clock::time_point now);
 };
 
 }  // namespace Morvane

@@ -1,4 +1,5 @@
 // The desktop client frame by frame, with synthetic window input on the offscreen driver.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,8 @@
 #include "app/desktop/DesktopSession.h"
 #include "app/desktop/Window.h"
 #include "engine/input/InputModule.h"
+#include "engine/log/LogCapture.h"
+#include "engine/ui/UILayoutModule.h"
 #include "framework/bootstrap/Bootstrap.h"
 #include "framework/records/GameData.h"
 #include "player/PlayerDataComponent.h"
@@ -62,6 +65,23 @@ class DesktopSessionTest : public ::testing::Test {
   std::unique_ptr<patrol::Window> window;
   std::unique_ptr<patrol::DesktopSession> session;
 };
+
+// The renderer draws the HUD from the frame's plain draw items, which the UI keeps only
+// while a window draws.
+TEST_F(DesktopSessionTest, TheHudIsDrawnFromTheFramesDrawItemsKeptOnlyWhileTheWindowDraws) {
+  const auto& ui = engine->Module<engine::UILayoutModule>();
+  std::vector<std::string> drawn;
+  for (const engine::UIDrawItem& item : ui.drawItems())
+    drawn.push_back(
+        item.object->GetName() + " " + engine::EnumName(item.kind) +
+        (item.kind == engine::UIDrawKind::Image ? " " + engine::EnumName(item.shape) : " " + item.text));
+  EXPECT_THAT(drawn, ::testing::IsSupersetOf({"Settings Button Image RoundedRect", "Label Text ..."}));
+
+  session.reset();
+  EXPECT_TRUE(ui.drawItems().empty());
+  engine->Frame(kDt);
+  EXPECT_TRUE(ui.drawItems().empty());
+}
 
 TEST_F(DesktopSessionTest, LosingFocusStopsGameTimeAndShowsThePauseUntilFocusReturns) {
   const double before = engine->time().time;
@@ -129,6 +149,19 @@ TEST_F(DesktopSessionTest, TheInspectorDrawsTheLiveRecordsOverTheGame) {
     return sum;
   };
   EXPECT_LT(corner(shown), corner(plain) * 0.7);
+}
+
+TEST_F(DesktopSessionTest, AnF12ScreenshotThatCannotBeWrittenIsAnErrorNamingTheFileAndPlayGoesOn) {
+  std::filesystem::remove_all(dir);  // the data folder, where screenshots go, vanished
+  engine::log::Capture capture;
+  patrol::WindowInput f12;
+  f12.screenshot = true;
+  Run(1, f12);
+  Run(5, {});
+  const auto errors = capture.Lines(engine::log::Level::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0].text, ::testing::HasSubstr("'" + dir.string() + "/patrol-"));
+  EXPECT_THAT(errors[0].text, ::testing::HasSubstr("No such file or directory"));
 }
 
 }  // namespace

@@ -1,23 +1,30 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
 #include "TestSystems.h"
 #include "engine/log/LogCapture.h"
+#include "framework/installers/PlayerDataInstaller.h"
 #include "framework/records/SaveExtension.h"
+#include "support/GameScene.h"
 
 namespace test {
 namespace {
 
 using Morvane::GameStateID;
 
-class PlayerDataInstall : public SceneFixture {
+class PlayerDataInstall : public support::GameScene {
  protected:
   void Start() {
     StartScene([this] {
       MakeBootstrap({GameStateID::Game});
       system = &MakeSystem<RecordingSystem<1>>("S", &MakeState(GameStateID::Game, "Game"));
     });
+  }
+  std::vector<std::string> CopiesAside() {
+    std::vector<std::string> aside;
+    for (const std::string& key : prefs().Keys())
+      if (key.rfind("saveKey.corrupt.", 0) == 0) aside.push_back(key);
+    return aside;
   }
   RecordingSystem<1>* system = nullptr;
 };
@@ -49,13 +56,28 @@ TEST_F(PlayerDataInstall, UnreadableSaveSurvivesUnderAnotherKeyAfterTheFreshReco
   bootstrap().PlayerData()->Money = 3;
   bootstrap().SaveGame();
 
-  std::vector<std::string> aside;
-  for (const std::string& key : prefs().Keys())
-    if (key.rfind("saveKey.corrupt.", 0) == 0) aside.push_back(key);
+  const std::vector<std::string> aside = CopiesAside();
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(prefs().GetString(aside[0]), "garbage that is no record");
   EXPECT_EQ(Morvane::SaveExtension::Load<Morvane::PlayerData>(prefs(), "saveKey", nullptr)->Money, 3);
   EXPECT_EQ(capture.Lines(engine::log::Level::Info).size(), 1u);
+}
+
+TEST_F(PlayerDataInstall, ThreeLaunchesOnOneUnreadableSaveKeepItAsideOnceAndOnlyTheFirstWarns) {
+  prefs().SetString("saveKey", "garbage that is no record");
+  engine::log::Capture capture;
+  Start();
+  // The next two launches, each killed before it saved anything.
+  auto* installer = engine.scene().FindObjectOfType<Morvane::PlayerDataInstaller>(true);
+  ASSERT_NE(installer, nullptr);
+  EXPECT_EQ(installer->Load()->Money, 0);
+  EXPECT_EQ(installer->Load()->Money, 0);
+
+  const std::vector<std::string> aside = CopiesAside();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(prefs().GetString(aside[0]), "garbage that is no record");
+  EXPECT_FALSE(prefs().HasKey("saveKey")) << "the next launch starts from a fresh record";
+  EXPECT_EQ(capture.Lines(engine::log::Level::Warn).size(), 1u);
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include <sqlite3.h>
+#include <stdlib.h>
+
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -122,7 +126,7 @@ TEST_P(UnreadableSave, IsKeptAsideWithAWarningAndAFreshRecordIsUsed) {
   const std::string aside = SaveExtension::CorruptKey("saveKey", when);
   EXPECT_EQ(aside, "saveKey.corrupt.20250301T100500Z");
   EXPECT_EQ(prefs->GetString(aside), stored);
-  EXPECT_EQ(prefs->GetString("saveKey"), stored) << "nothing is overwritten while loading";
+  EXPECT_FALSE(prefs->HasKey("saveKey")) << "moved, not copied: the next load is fresh and quiet";
   ASSERT_EQ(capture.Lines().size(), 1u);
   EXPECT_EQ(capture.Lines()[0].level, engine::log::Level::Warn);
   EXPECT_THAT(capture.Lines()[0].text, ::testing::HasSubstr("kept as \"" + aside + "\""));
@@ -169,6 +173,37 @@ TEST_F(SaveRecord, TwoUnreadableRecordsInOneSecondKeepBothCopies) {
   const std::string aside = SaveExtension::CorruptKey("saveKey", when);
   EXPECT_EQ(prefs->GetString(aside), "first!");
   EXPECT_EQ(prefs->GetString(aside + "-2"), "second!");
+}
+
+// On disk: an in-memory database keeps every page in SQLite's own memory, which would hide
+// what reading the value costs.
+TEST(OversizedSave, IsKeptAsideOnceWithoutEverBeingLoaded) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "patrol-save-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path file = std::filesystem::path(pattern) / "patrol.db";
+  const std::size_t size = std::size_t{16} << 20;
+  engine::Prefs::Open(file)->SetString("saveKey", std::string(size, 'A'));
+  auto prefs = engine::Prefs::Open(file);
+  const auto when = SaveExtension::Clock::from_time_t(1740823500);
+
+  engine::log::Capture capture;
+  const sqlite3_int64 before = sqlite3_memory_used();
+  sqlite3_memory_highwater(1);
+  auto fresh = std::make_unique<PlayerData>();
+  fresh->SetName("fresh");
+  auto loaded = SaveExtension::Load<PlayerData>(*prefs, "saveKey", std::move(fresh), when);
+  const sqlite3_int64 peak = sqlite3_memory_highwater(0) - before;
+
+  EXPECT_EQ(loaded->GetName(), "fresh");
+  // SQLite's page cache (2 MB) is all it may use.
+  EXPECT_LT(peak, static_cast<sqlite3_int64>(size / 4)) << "the value was loaded to be measured or moved";
+  const std::string aside = SaveExtension::CorruptKey("saveKey", when);
+  EXPECT_EQ(prefs->Keys(), std::vector<std::string>{aside});
+  EXPECT_EQ(prefs->GetString(aside), std::string(size, 'A'));
+  ASSERT_EQ(capture.Lines().size(), 1u);
+  EXPECT_THAT(capture.Lines()[0].text, ::testing::HasSubstr(std::to_string(size) + " bytes"));
+  prefs.reset();
+  std::filesystem::remove_all(pattern);
 }
 
 }  // namespace

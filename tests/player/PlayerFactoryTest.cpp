@@ -3,17 +3,14 @@
 
 #include <gmock/gmock.h>
 
-#include "OfficerWorld.h"
+#include "support/OfficerWorld.h"
 
 namespace playertest {
 namespace {
 
-class PlayerFactoryErrors : public ::testing::Test {
+class PlayerFactoryErrors : public support::OfficerWorld {
  protected:
-  PlayerFactoryErrors() {
-    RegisterContentTypes();
-    resources.SetRoot(PATROL_SOURCE_DIR "/tests/player/fixtures");
-  }
+  PlayerFactoryErrors() { resources.SetRoot(PATROL_SOURCE_DIR "/tests/player/fixtures"); }
   std::string Failure(const char* factory) {
     try {
       resources.Load<PlayerFactory>(factory).Get();
@@ -22,15 +19,14 @@ class PlayerFactoryErrors : public ::testing::Test {
     }
     return "no error";
   }
-
-  engine::Engine engine;
-  engine::Resources& resources = engine.Module<engine::Resources>();
 };
 
-TEST_F(PlayerFactoryErrors, ATemplateThatCannotWalkIsRefusedAndLeavesNothingBehind) {
+TEST_F(PlayerFactoryErrors, ATemplateThatCannotWalkOrCarryIsRefusedAndLeavesNothingBehind) {
   EXPECT_THAT(Failure("Configs/Agentless Factory"), ::testing::HasSubstr("has no NavMeshAgent on its root"));
   EXPECT_EQ(engine.scene().Find("Agentless Officer"), nullptr);
   EXPECT_THAT(Failure("Configs/Empty Factory"), ::testing::HasSubstr("has no officer template"));
+  EXPECT_THAT(Failure("Configs/Stackless Factory"), ::testing::HasSubstr("has no StackCharacterComponent"));
+  EXPECT_EQ(engine.scene().Find("Stackless Officer"), nullptr);
 }
 
 }  // namespace

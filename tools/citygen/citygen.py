@@ -10,7 +10,8 @@ the output is byte for byte the same on every run.
     python3 tools/citygen/citygen.py            # writes the files
     python3 tools/citygen/citygen.py --out DIR  # somewhere else, to compare
 
-Python 3 standard library only. The plan itself (districts, regions, gates, colours) is
+The files are laid out by the game's own writer, build/tools/patrol-format-assets (build
+that target first, or name it with --formatter). Python 3 standard library only. The plan itself (districts, regions, gates, colours) is
 in layout.py."""
 
 import argparse
@@ -74,14 +75,14 @@ def count(n, totals):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--out", default=DEFAULT_OUT, help="folder to write the prefab files into")
+    ap.add_argument("--formatter", help="the patrol-format-assets program (default: the one in build/)")
     args = ap.parse_args()
+    formatter = jsonfmt.find_formatter(ROOT, args.formatter)
     os.makedirs(args.out, exist_ok=True)
     files = {name: make() for name, make in prefabs.ALL.items()}
     files["Station"] = station()
     files["City Main"] = city_main()
-    for name, doc in files.items():
-        width = 240 if name == "City Main" else 110
-        jsonfmt.write(os.path.join(args.out, name + ".json"), doc, width)
+    jsonfmt.write_all(formatter, {os.path.join(args.out, name + ".json"): doc for name, doc in files.items()})
     totals = count(files["City Main"]["root"], {"objects": 0})
     objects = totals.pop("objects")
     summary = ", ".join("%s %d" % (k, v) for k, v in sorted(totals.items()))

@@ -1,55 +1,48 @@
-"""Writes content JSON the way we like to read it in a diff: short things on one line,
-objects with children opened up, numbers without float noise."""
+"""Writes content JSON: the numbers are rounded here (millimetres are plenty for a city),
+the layout is the game's own, by patrol-format-assets, so a regenerated file looks
+exactly like one saved by any other tool of ours."""
 
 import json
+import os
+import subprocess
 
 
 def number(v):
     if isinstance(v, bool):
-        return "true" if v else "false"
+        return v
     if isinstance(v, int):
-        return str(v)
+        return v
     r = round(float(v), 3)
     if r == int(r):
-        return str(int(r))
-    text = ("%.3f" % r).rstrip("0").rstrip(".")
-    return "0" if text == "-0" else text
+        return int(r)  # whole numbers read as 2, not 2.0
+    return r
 
 
-def compact(v):
+def rounded(v):
     if isinstance(v, dict):
-        return "{" + ", ".join(json.dumps(k) + ": " + compact(x) for k, x in v.items()) + "}"
+        return {k: rounded(x) for k, x in v.items()}
     if isinstance(v, (list, tuple)):
-        return "[" + ", ".join(compact(x) for x in v) + "]"
-    if isinstance(v, str):
-        return json.dumps(v)
-    if v is None:
-        return "null"
-    return number(v)
+        return [rounded(x) for x in v]
+    if isinstance(v, (int, float)):
+        return number(v)
+    return v
 
 
-def _has_children(v):
-    return isinstance(v, dict) and bool(v.get("children"))
+def find_formatter(root, given=None):
+    candidates = [given] if given else [
+        os.path.join(root, "build", "tools", "patrol-format-assets"),
+        os.path.join(root, "build", "release", "tools", "patrol-format-assets"),
+    ]
+    for c in candidates:
+        if c and os.access(c, os.X_OK):
+            return c
+    raise SystemExit("citygen: patrol-format-assets not found (build it: cmake --build build "
+                     "--target patrol-format-assets, or pass --formatter PATH)")
 
 
-def pretty(v, width, indent=0):
-    pad = " " * indent
-    one_line = compact(v)
-    if not _has_children(v) and len(one_line) + indent <= width:
-        return one_line
-    inner = " " * (indent + 2)
-    if isinstance(v, dict):
-        parts = [inner + json.dumps(k) + ": " + pretty(x, width, indent + 2).lstrip() for k, x in v.items()]
-        return "{\n" + ",\n".join(parts) + "\n" + pad + "}"
-    if isinstance(v, (list, tuple)):
-        parts = [inner + pretty(x, width, indent + 2).lstrip() for x in v]
-        return "[\n" + ",\n".join(parts) + "\n" + pad + "]"
-    return one_line
-
-
-def write(path, doc, width):
-    text = pretty(doc, width) + "\n"
-    json.loads(text)  # never write something the loader could not read
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-    return text
+def write_all(formatter, docs):
+    """`docs` maps file paths to documents; they are written, then laid out in one run."""
+    for path, doc in docs.items():
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(rounded(doc), f, ensure_ascii=False)
+    subprocess.run([formatter] + list(docs), check=True, stdout=subprocess.DEVNULL)

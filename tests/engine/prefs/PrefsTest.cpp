@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,51 @@ TEST(Prefs, DeletesOneKeyOrAll) {
   prefs->DeleteAll();
   EXPECT_TRUE(prefs->Keys().empty());
   EXPECT_EQ(prefs->GetInt("a", -1), -1);
+}
+
+TEST(Prefs, TheSizeOfAStoredStringIsItsLengthInBytes) {
+  auto prefs = Prefs::Open(":memory:");
+  prefs->SetString("name", "Officer Ünal");
+  prefs->SetString("blob", std::string("a\0b\xff", 4));
+  prefs->SetString("empty", "");
+  prefs->SetInt("coins", 250);
+  EXPECT_EQ(prefs->StringSize("name"), 13u);
+  EXPECT_EQ(prefs->StringSize("blob"), 4u);
+  EXPECT_EQ(prefs->StringSize("empty"), 0u);
+  EXPECT_EQ(prefs->StringSize("coins"), std::nullopt) << "an int is no string";
+  EXPECT_EQ(prefs->StringSize("never there"), std::nullopt);
+}
+
+TEST(Prefs, MovingAKeyTakesItsValueAndKindAlongAndLeavesTheOldKeyFree) {
+  auto prefs = Prefs::Open(":memory:");
+  const std::string binary("a\0b\xff", 4);
+  prefs->SetString("name", "Officer Ünal");
+  prefs->SetString("blob", binary);
+  prefs->SetString("empty", "");
+  prefs->SetInt("coins", 250);
+  for (const std::string key : {"name", "blob", "empty", "coins"})
+    EXPECT_TRUE(prefs->MoveKey(key, key + "2"));
+  EXPECT_FALSE(prefs->MoveKey("never there", "x"));
+
+  EXPECT_EQ(prefs->Keys(), (std::vector<std::string>{"blob2", "coins2", "empty2", "name2"}));
+  EXPECT_EQ(prefs->GetString("name2"), "Officer Ünal");
+  EXPECT_EQ(prefs->StringSize("name2"), 13u);
+  EXPECT_EQ(prefs->GetString("blob2"), binary);
+  EXPECT_EQ(prefs->GetString("empty2", "default"), "");
+  EXPECT_EQ(prefs->GetInt("coins2"), 250);
+  EXPECT_EQ(prefs->GetString("coins2", "none"), "none") << "still an int";
+  prefs->SetString("name", "reused");
+  EXPECT_EQ(prefs->GetString("name"), "reused");
+}
+
+TEST(Prefs, MovingOntoATakenKeyIsAnErrorAndChangesNeither) {
+  auto prefs = Prefs::Open(":memory:");
+  prefs->SetString("saveKey", "new");
+  prefs->SetString("saveKey.old", "old");
+  EXPECT_THROW(prefs->MoveKey("saveKey", "saveKey.old"), PrefsError);
+  EXPECT_EQ(prefs->GetString("saveKey"), "new");
+  EXPECT_EQ(prefs->GetString("saveKey.old"), "old");
+  EXPECT_EQ(prefs->Keys().size(), 2u);
 }
 
 TEST_F(PrefsFile, ValuesSurviveClosingAndReopening) {

@@ -1,0 +1,18 @@
+#include "city/RegisterCityTypes.h"
+
+#include "city/AreaRegionLevelComponent.h"
+#include "city/PointSpawnEnemyComponent.h"
+#include "city/RegionLevelComponent.h"
+#include "city/RegionsLevelSystem.h"
+#include "city/TriggerZoneComponent.h"
+#include "engine/core/TypeRegistry.h"
+#include "framework/states/SystemHooks.h"
+
+void RegisterCityTypes() {
+  using engine::TypeRegistry;
+  TypeRegistry::RegisterComponent<TriggerZoneComponent>("TriggerZoneComponent");
+  TypeRegistry::RegisterComponent<RegionLevelComponent>("RegionLevelComponent");
+  TypeRegistry::RegisterComponent<AreaRegionLevelComponent>("AreaRegionLevelComponent");
+  TypeRegistry::RegisterComponent<PointSpawnEnemyComponent>("PointSpawnEnemyComponent");
+  Morvane::RegisterSystem<RegionsLevelSystem>("RegionsLevelSystem");
+}

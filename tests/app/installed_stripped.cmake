@@ -1,0 +1,17 @@
+# A plain install (no --strip) ships the binary without its symbol table and debug sections.
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${WORK}/prefix
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "install failed (${code}):\n${out}\n${err}")
+endif()
+execute_process(COMMAND ${READELF} -S -W ${WORK}/prefix/bin/patrol RESULT_VARIABLE code OUTPUT_VARIABLE sections)
+if(NOT code EQUAL 0 OR NOT sections MATCHES "\\.text")
+  message(FATAL_ERROR "cannot read the installed binary's sections:\n${sections}")
+endif()
+foreach(section .symtab .debug_info .debug_line)
+  string(FIND "${sections}" " ${section} " at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "the installed binary still has ${section}:\n${sections}")
+  endif()
+endforeach()

@@ -1,0 +1,93 @@
+# Fails when a C++ file differs from what clang-format makes of it (the tree's .clang-format),
+# naming every such file. Run as
+#   cmake -DROOT=<source tree> -DCLANG_FORMAT=<clang-format-14> -P format.cmake
+# In a git checkout it checks the files git knows (tracked, and new ones not ignored);
+# elsewhere every .cpp/.h under the tree's top-level folders, build trees left out.
+cmake_minimum_required(VERSION 3.25)
+if(NOT ROOT)
+  message(FATAL_ERROR "format: pass -DROOT=<source tree>")
+endif()
+get_filename_component(ROOT "${ROOT}" REALPATH)
+if(NOT CLANG_FORMAT OR NOT EXISTS "${CLANG_FORMAT}")
+  message(FATAL_ERROR "format: clang-format-14 not found; scripts/deps.sh installs it (./check runs that)")
+endif()
+
+set(files "")
+find_program(GIT git)
+set(top "")
+if(GIT)
+  execute_process(COMMAND "${GIT}" -C "${ROOT}" rev-parse --show-toplevel RESULT_VARIABLE git_rc
+                  OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(git_rc EQUAL 0)
+    get_filename_component(top "${top}" REALPATH)
+  else()
+    set(top "")
+  endif()
+endif()
+if(top STREQUAL ROOT)
+  execute_process(COMMAND "${GIT}" -C "${ROOT}" ls-files --cached --others --exclude-standard -- *.cpp *.h
+                          *.hpp
+                  RESULT_VARIABLE git_rc OUTPUT_VARIABLE listed)
+  if(NOT git_rc EQUAL 0)
+    message(FATAL_ERROR "format: git ls-files failed in ${ROOT}")
+  endif()
+  string(REPLACE "\n" ";" listed "${listed}")
+  foreach(f IN LISTS listed)
+    # A file deleted but not yet staged is still listed.
+    if(f AND EXISTS "${ROOT}/${f}")
+      list(APPEND files "${f}")
+    endif()
+  endforeach()
+else()
+  file(GLOB entries LIST_DIRECTORIES true RELATIVE "${ROOT}" "${ROOT}/*")
+  foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY "${ROOT}/${entry}" AND NOT entry MATCHES "^\\." AND NOT EXISTS
+                                                                           "${ROOT}/${entry}/CMakeCache.txt")
+      file(GLOB_RECURSE found RELATIVE "${ROOT}" "${ROOT}/${entry}/*.cpp" "${ROOT}/${entry}/*.h"
+           "${ROOT}/${entry}/*.hpp")
+      list(APPEND files ${found})
+    endif()
+  endforeach()
+endif()
+list(REMOVE_DUPLICATES files)
+list(SORT files)
+list(LENGTH files total)
+if(total EQUAL 0)
+  message(FATAL_ERROR "format: no C++ files found under ${ROOT}")
+endif()
+
+# In batches, to keep each command line short.
+set(unformatted "")
+set(batch "")
+set(index 0)
+foreach(f IN LISTS files)
+  list(APPEND batch "${f}")
+  math(EXPR index "${index} + 1")
+  list(LENGTH batch n)
+  if(n EQUAL 100 OR index EQUAL total)
+    execute_process(COMMAND "${CLANG_FORMAT}" --style=file --dry-run --Werror ${batch}
+                    WORKING_DIRECTORY "${ROOT}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+      # Each finding starts a line with the file's name as given.
+      set(found_here FALSE)
+      foreach(b IN LISTS batch)
+        string(FIND "\n${err}" "\n${b}:" at)
+        if(NOT at EQUAL -1)
+          list(APPEND unformatted "${b}")
+          set(found_here TRUE)
+        endif()
+      endforeach()
+      if(NOT found_here)
+        message(FATAL_ERROR "format: clang-format failed:\n${err}")
+      endif()
+    endif()
+    set(batch "")
+  endif()
+endforeach()
+
+if(unformatted)
+  list(LENGTH unformatted bad)
+  list(JOIN unformatted "\n    " shown)
+  message(FATAL_ERROR "${bad} of ${total} C++ file(s) are not formatted; run clang-format-14 -i on:\n    ${shown}\n")
+endif()
+message(STATUS "${total} C++ files formatted")

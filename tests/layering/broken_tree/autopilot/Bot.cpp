@@ -1,0 +1,2 @@
+#include "player/Officer.h"
+#include "render/Draw.h"

@@ -1,0 +1,5 @@
+#include "cameras/Role.h"
+
+#include <SDL.h>
+
+#include "render/Draw.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "framework/Record.h"
+#include "player/Officer.h"

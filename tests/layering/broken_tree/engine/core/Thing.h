@@ -1,0 +1,6 @@
+#pragma once
+#include <vector>
+
+#include "Other.h"
+#include "engine/core/Other.h"
+#include "player/Officer.h"

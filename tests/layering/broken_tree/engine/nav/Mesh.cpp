@@ -1,0 +1,3 @@
+#include <DetourNavMesh.h>
+
+#include "engine/core/Thing.h"

@@ -1,0 +1,4 @@
+#include "framework/Record.h"
+#include "engine/core/Thing.h"
+
+#include "cameras/Role.h"

@@ -1,0 +1,6 @@
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include "app/Window.h"
+#include "player/Officer.h"
+#include "render/Draw.h"

@@ -1,0 +1,4 @@
+#include <SDL.h>
+#include <imgui.h>
+
+#include "render/Draw.h"

@@ -1,0 +1,47 @@
+# The content formatter as a designer uses it: --check names the files that differ and
+# changes nothing, a plain run rewrites them, and then --check is quiet. Broken JSON is
+# refused naming the file, and left as it was.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/content/Configs)
+
+function(run expect_code out_var)
+  execute_process(COMMAND ${FORMATTER} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code STREQUAL "${expect_code}")
+    message(FATAL_ERROR "patrol-format-assets ${ARGN}: exit ${code}, expected ${expect_code}\n${out}\n${err}")
+  endif()
+  set(${out_var} "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+set(loose "{ \"type\":\"Speed\",\n\n  \"fields\" : { \"run\" : 5 } }\n")
+set(canonical "{\"type\": \"Speed\", \"fields\": {\"run\": 5}}\n")
+file(WRITE "${WORK}/content/Configs/Loose Speed.json" "${loose}")
+file(WRITE ${WORK}/content/Configs/Tidy.json "${canonical}")
+file(WRITE ${WORK}/content/notes.txt "not content")
+
+run(1 check --check ${WORK}/content)
+if(NOT check MATCHES "Configs/Loose Speed.json: not in the canonical layout" OR check MATCHES "Tidy")
+  message(FATAL_ERROR "--check did not name exactly the loose file:\n${check}")
+endif()
+file(READ "${WORK}/content/Configs/Loose Speed.json" after_check)
+if(NOT after_check STREQUAL loose)
+  message(FATAL_ERROR "--check changed the file:\n${after_check}")
+endif()
+
+run(0 rewrite ${WORK}/content)
+file(READ "${WORK}/content/Configs/Loose Speed.json" rewritten)
+if(NOT rewritten STREQUAL canonical)
+  message(FATAL_ERROR "the rewritten file is not canonical:\n${rewritten}")
+endif()
+run(0 quiet --check ${WORK}/content)
+
+set(broken "{\"type\": \"Speed\", \"type\": \"Twice\"}")
+file(WRITE ${WORK}/content/Configs/Broken.json "${broken}")
+run(1 refused ${WORK}/content)
+if(NOT refused MATCHES "Configs/Broken.json: duplicate key")
+  message(FATAL_ERROR "broken JSON was not refused by name:\n${refused}")
+endif()
+file(READ ${WORK}/content/Configs/Broken.json kept)
+if(NOT kept STREQUAL broken)
+  message(FATAL_ERROR "broken JSON was touched:\n${kept}")
+endif()
+run(2 usage)

@@ -1,0 +1,6 @@
+#pragma once
+
+// Names the HUD's classes for content: the screens "GameUI" and "FinishUI", the components
+// "ProgressBarUIComponent", "TimerUIBehaviour", "TrackingTargetUIComponent" and
+// "CrimeRateUIComponent", and the system "GameUIRecordsSystem".
+void RegisterUiTypes();
