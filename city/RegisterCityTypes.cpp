@@ -1,8 +1,18 @@
 #include "city/RegisterCityTypes.h"
 
+#include "city/AreaRegionLevelComponent.h"
+#include "city/PointSpawnEnemyComponent.h"
+#include "city/RegionLevelComponent.h"
+#include "city/RegionsLevelSystem.h"
 #include "city/TriggerZoneComponent.h"
 #include "engine/core/TypeRegistry.h"
+#include "framework/states/SystemHooks.h"
 
 void RegisterCityTypes() {
-  engine::TypeRegistry::RegisterComponent<TriggerZoneComponent>("TriggerZoneComponent");
+  using engine::TypeRegistry;
+  TypeRegistry::RegisterComponent<RegionLevelComponent>("RegionLevelComponent");
+  TypeRegistry::RegisterComponent<AreaRegionLevelComponent>("AreaRegionLevelComponent");
+  TypeRegistry::RegisterComponent<PointSpawnEnemyComponent>("PointSpawnEnemyComponent");
+  TypeRegistry::RegisterComponent<TriggerZoneComponent>("TriggerZoneComponent");
+  Morvane::RegisterSystem<RegionsLevelSystem>("RegionsLevelSystem");
 }

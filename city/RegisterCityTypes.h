@@ -1,4 +1,4 @@
 #pragma once
 
-// Names the city's classes for content: component "TriggerZoneComponent".
+// The city's content names: regions, their spawn points and flight-point areas, trigger zones.
 void RegisterCityTypes();
