@@ -32,7 +32,7 @@
 #include "player/PlayerDataComponent.h"
 #include "player/PlayerFSM.h"
 #include "player/SpawnPlayerSystem.h"
-#include "player/TestFields.h"
+#include "support/FieldSetter.h"
 
 namespace criminaltest {
 
@@ -63,7 +63,7 @@ class CriminalWorld : public ::testing::Test {
   void Start() {
     batch_.emplace(engine.scene());
     engine::GameObject& bootstrapObject = engine.scene().CreateGameObject("Bootstrap");
-    playertest::SetField(
+    support::SetField(
         bootstrapObject.AddComponent<Morvane::Bootstrap>(), "config",
         static_cast<engine::Object*>(&resources.Load<Morvane::GameConfig>("Configs/GameConfig")));
     bootstrapObject.AddComponent<Morvane::GameStateInstaller>();
@@ -71,7 +71,7 @@ class CriminalWorld : public ::testing::Test {
     bootstrapObject.AddComponent<Morvane::InjectionsInstaller>();
     Morvane::AddSystem<FSMSystem>(engine.scene().CreateGameObject("FSMSystem"));
     engine::GameObject& game = engine.scene().CreateGameObject("Game");
-    playertest::SetField(game.AddComponent<Morvane::GameStateComponent>(), "id", Morvane::GameStateID::Game);
+    support::SetField(game.AddComponent<Morvane::GameStateComponent>(), "id", Morvane::GameStateID::Game);
     System<SpawnPlayerSystem>(game);
     spawner = &System<EnemySpawnSystem>(game);
     points = &System<PointsAISystem>(game);
