@@ -10,9 +10,9 @@
 
 void RegisterCityTypes() {
   using engine::TypeRegistry;
+  TypeRegistry::RegisterComponent<TriggerZoneComponent>("TriggerZoneComponent");
   TypeRegistry::RegisterComponent<RegionLevelComponent>("RegionLevelComponent");
   TypeRegistry::RegisterComponent<AreaRegionLevelComponent>("AreaRegionLevelComponent");
   TypeRegistry::RegisterComponent<PointSpawnEnemyComponent>("PointSpawnEnemyComponent");
-  TypeRegistry::RegisterComponent<TriggerZoneComponent>("TriggerZoneComponent");
   Morvane::RegisterSystem<RegionsLevelSystem>("RegionsLevelSystem");
 }
