@@ -40,9 +40,21 @@ void PathFollower::Plan(const engine::NavMesh& nav, const glm::vec3& from, const
   plannedVersion_ = nav.version();
   next_ = 1;
   // A plan made on a corner starts with that corner again; it is already behind us.
-  while (next_ + 1 < path_.corners.size() && Flat(from, path_.corners[next_]) <= CORNER_REACHED) ++next_;
+  while (next_ + 1 < path_.corners.size() && Passed(nav, from, next_)) ++next_;
   bestToCorner_ = next_ < path_.corners.size() ? Flat(from, path_.corners[next_]) : 0.0f;
   lastProgress_ = time;
+}
+
+bool PathFollower::Passed(const engine::NavMesh& nav, const glm::vec3& from, std::size_t corner) const {
+  const auto& corners = path_.corners;
+  const float d = Flat(from, corners[corner]);
+  if (d <= CORNER_ON) return true;
+  if (d > CORNER_REACHED) return false;
+  // Near is not enough where the corner wraps a wall's end: heading on too early would cut
+  // across the wall. Only once the next leg is open is this corner behind us.
+  if (corner + 1 >= corners.size()) return true;
+  engine::NavHit hit;
+  return !nav.Raycast(from, corners[corner + 1], hit);
 }
 
 void PathFollower::WatchProgress(float distanceToCorner, double time) {
@@ -61,7 +73,7 @@ glm::vec2 PathFollower::Steer(const engine::NavMesh& nav, const glm::vec3& from,
   if (path_.status == engine::NavPathStatus::Invalid || corners.size() < 2) return Toward(from, goal);
 
   // Reaching a corner is the moment to look again: the walker may have been pushed aside.
-  if (next_ + 1 < corners.size() && Flat(from, corners[next_]) <= CORNER_REACHED) {
+  if (next_ + 1 < corners.size() && Passed(nav, from, next_)) {
     Plan(nav, from, goal, time);
     if (path_.status == engine::NavPathStatus::Invalid || corners.size() < 2) return Toward(from, goal);
   }

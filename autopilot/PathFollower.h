@@ -20,8 +20,10 @@ namespace autopilot {
 // for nothing.
 class PathFollower {
  public:
-  // Within this of a corner (on the ground) it counts as reached.
+  // Within this of a corner (on the ground) it counts as reached once the way on from here is
+  // open; within CORNER_ON it counts as reached anyway.
   static constexpr float CORNER_REACHED = 0.35f;
+  static constexpr float CORNER_ON = 0.02f;
   // The goal may drift this share of the remaining distance from the planned end before a
   // new plan, within the bounds below: a far goal is allowed to wander more.
   static constexpr float GOAL_DRIFT_SHARE = 0.2f;
@@ -51,6 +53,7 @@ class PathFollower {
  private:
   void Plan(const engine::NavMesh& nav, const glm::vec3& from, const glm::vec3& goal, double time);
   bool NeedsPlan(const engine::NavMesh& nav, const glm::vec3& from, const glm::vec3& goal, double time) const;
+  bool Passed(const engine::NavMesh& nav, const glm::vec3& from, std::size_t corner) const;
   void WatchProgress(float distanceToCorner, double time);
 
   engine::NavPath path_;
