@@ -37,6 +37,7 @@ void Scene::EndBatch() {
 
 void Scene::OnComponentAdded(Component& c) {
   c.seq_ = nextSeq_++;
+  engine_.ComponentAdded(c);
   if (batchDepth_ > 0) {
     c.pendingAwake_ = true;
     pendingAwake_.push_back(&c);
