@@ -1,6 +1,7 @@
 #include "city/RegisterCityTypes.h"
 
 #include "city/AreaRegionLevelComponent.h"
+#include "city/MoneySystem.h"
 #include "city/PointSpawnEnemyComponent.h"
 #include "city/RegionLevelComponent.h"
 #include "city/RegionsLevelSystem.h"
@@ -15,4 +16,5 @@ void RegisterCityTypes() {
   TypeRegistry::RegisterComponent<AreaRegionLevelComponent>("AreaRegionLevelComponent");
   TypeRegistry::RegisterComponent<PointSpawnEnemyComponent>("PointSpawnEnemyComponent");
   Morvane::RegisterSystem<RegionsLevelSystem>("RegionsLevelSystem");
+  Morvane::RegisterSystem<MoneySystem>("MoneySystem");
 }
