@@ -1,6 +1,9 @@
 #include "city/RegisterCityTypes.h"
 
+#include "city/AnimationBuyRegionComponent.h"
 #include "city/AreaRegionLevelComponent.h"
+#include "city/BuyComponent.h"
+#include "city/BuySystem.h"
 #include "city/MoneySystem.h"
 #include "city/PointSpawnEnemyComponent.h"
 #include "city/RegionLevelComponent.h"
@@ -16,5 +19,8 @@ void RegisterCityTypes() {
   TypeRegistry::RegisterComponent<AreaRegionLevelComponent>("AreaRegionLevelComponent");
   TypeRegistry::RegisterComponent<PointSpawnEnemyComponent>("PointSpawnEnemyComponent");
   Morvane::RegisterSystem<RegionsLevelSystem>("RegionsLevelSystem");
+  TypeRegistry::RegisterComponent<BuyComponent>("BuyComponent");
+  TypeRegistry::RegisterComponent<AnimationBuyRegionComponent>("AnimationBuyRegionComponent");
+  Morvane::RegisterSystem<BuySystem>("BuySystem");
   Morvane::RegisterSystem<MoneySystem>("MoneySystem");
 }
