@@ -1,6 +1,8 @@
 #include "app/GameTypes.h"
 
 #include "cameras/RegisterCameraTypes.h"
+#include "city/RegisterCityTypes.h"
+#include "criminals/RegisterCriminalsTypes.h"
 #include "engine/anim/RegisterTypes.h"
 #include "engine/camera/RegisterTypes.h"
 #include "engine/fx/RegisterTypes.h"
@@ -12,6 +14,7 @@
 #include "fsm/RegisterFsmTypes.h"
 #include "player/RegisterPlayerTypes.h"
 #include "services/RegisterServicesTypes.h"
+#include "station/RegisterStationTypes.h"
 #include "ui/RegisterUiTypes.h"
 
 namespace patrol {
@@ -30,6 +33,9 @@ void RegisterGameTypes() {
   RegisterUiTypes();
   RegisterPlayerTypes();
   RegisterCameraTypes();
+  RegisterCriminalsTypes();
+  RegisterCityTypes();
+  RegisterStationTypes();
 }
 
 }  // namespace patrol

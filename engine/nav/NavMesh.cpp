@@ -125,6 +125,10 @@ NavPathStatus NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to,
   return out.status;
 }
 
+glm::vec3 NavMesh::TargetExtents() const {
+  return world_->TargetExtents();
+}
+
 bool NavMesh::Raycast(const glm::vec3& from, const glm::vec3& to, NavHit& hit) const {
   RequireFinite(from, "from");
   RequireFinite(to, "to");

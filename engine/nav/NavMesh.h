@@ -50,6 +50,9 @@ class NavMesh final : public EngineModule {
   // or two radii, so a point deep inside a building has no path). Also returns the status
   // written to `out`.
   NavPathStatus CalculatePath(const glm::vec3& from, const glm::vec3& to, NavPath& out) const;
+  // Half extents of the box searched around a path's end: an end never lies farther from
+  // the asked point than this on any axis.
+  glm::vec3 TargetExtents() const;
   // Walks the mesh in a straight line from `from` toward `to`: true when a wall stops it
   // first, with `hit` where; otherwise `hit` is the end.
   bool Raycast(const glm::vec3& from, const glm::vec3& to, NavHit& hit) const;

@@ -12,7 +12,8 @@ void GameConfig::VisitFields(engine::FieldVisitor& visitor) {
                   _countPointsInRegion, _editSkinPlayerLevel, _pricePerEnemy, _timeLoadingWeapon,
                   _updateCrimeRateWorkingDay, _experienceForEnemy, _firstExperienceTarget, _experiencePercent,
                   _firstTargetDay, _addCountToTargetDay, _experienceReward, _moneyReward)
-  ENGINE_FOR_EACH(MORVANE_VISIT_GAMEPLAY_FIELD, visitor, _playerFactory, _itemFactory, _boneCharacter)
+  ENGINE_FOR_EACH(MORVANE_VISIT_GAMEPLAY_FIELD, visitor, _enemyFactory, _playerFactory, _itemFactory,
+                  _boneCharacter)
 }
 
 }  // namespace Morvane

@@ -1,0 +1,16 @@
+#include "city/RegisterCityTypes.h"
+
+#include "city/AreaRegionLevelComponent.h"
+#include "city/PointSpawnEnemyComponent.h"
+#include "city/RegionLevelComponent.h"
+#include "city/RegionsLevelSystem.h"
+#include "engine/core/TypeRegistry.h"
+#include "framework/states/SystemHooks.h"
+
+void RegisterCityTypes() {
+  using engine::TypeRegistry;
+  TypeRegistry::RegisterComponent<RegionLevelComponent>("RegionLevelComponent");
+  TypeRegistry::RegisterComponent<AreaRegionLevelComponent>("AreaRegionLevelComponent");
+  TypeRegistry::RegisterComponent<PointSpawnEnemyComponent>("PointSpawnEnemyComponent");
+  Morvane::RegisterSystem<RegionsLevelSystem>("RegionsLevelSystem");
+}

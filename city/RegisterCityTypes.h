@@ -1,0 +1,4 @@
+#pragma once
+
+// The city's content names: regions, their spawn points and flight-point areas.
+void RegisterCityTypes();

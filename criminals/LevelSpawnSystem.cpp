@@ -1,0 +1,42 @@
+#include "criminals/LevelSpawnSystem.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "city/RegionLevelComponent.h"
+#include "criminals/LevelRules.h"
+#include "criminals/PartLevelComponent.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavSourceBox.h"
+#include "services/BrellowHelper.h"
+#include "station/PoliceStationComponent.h"
+
+void LevelSpawnSystem::OnInit() {
+  auto& resources = engine().Module<engine::Resources>();
+  engine::GameObject& level = resources.Instantiate(resources.LoadPrefab(LEVEL_PATH));
+  level_ = &level;
+  // The city's streets and buildings come with the level; walking needs their mesh before
+  // the officer and the criminals are put on it.
+  if (level.GetComponentInChildren<engine::NavSourceBox>(true)) engine().Module<engine::NavMesh>().Build();
+
+  // Regions have left the level's hierarchy by now, so they are looked for everywhere.
+  game->RegionsLevel.clear();
+  for (RegionLevelComponent* region : scene().FindObjectsOfType<RegionLevelComponent>())
+    game->RegionsLevel.emplace_back(region);
+  game->PoliceStation = level.GetComponentInChildren<PoliceStationComponent>();
+  game->PartsLevel.clear();
+  for (PartLevelComponent* district : level.GetComponentsInChildren<PartLevelComponent>())
+    game->PartsLevel.emplace_back(district);
+
+  const std::vector<std::string> problems = CheckLevelRules(*game, config);
+  if (!problems.empty()) {
+    std::string message = std::string(LEVEL_PATH) + ": the level breaks the game's rules:";
+    for (const std::string& p : problems) message += "\n  " + p;
+    throw std::logic_error(message);
+  }
+
+  BrellowHelper::Instance(engine()).LevelStart(player->Level + 1);
+}

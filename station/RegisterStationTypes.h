@@ -1,0 +1,4 @@
+#pragma once
+
+// The police station's content names.
+void RegisterStationTypes();
