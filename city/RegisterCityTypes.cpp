@@ -4,6 +4,7 @@
 #include "city/PointSpawnEnemyComponent.h"
 #include "city/RegionLevelComponent.h"
 #include "city/RegionsLevelSystem.h"
+#include "city/TriggerZoneComponent.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/states/SystemHooks.h"
 
@@ -12,5 +13,6 @@ void RegisterCityTypes() {
   TypeRegistry::RegisterComponent<RegionLevelComponent>("RegionLevelComponent");
   TypeRegistry::RegisterComponent<AreaRegionLevelComponent>("AreaRegionLevelComponent");
   TypeRegistry::RegisterComponent<PointSpawnEnemyComponent>("PointSpawnEnemyComponent");
+  TypeRegistry::RegisterComponent<TriggerZoneComponent>("TriggerZoneComponent");
   Morvane::RegisterSystem<RegionsLevelSystem>("RegionsLevelSystem");
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-// The city's content names: regions, their spawn points and flight-point areas.
+// The city's content names: regions, their spawn points and flight-point areas, trigger zones.
 void RegisterCityTypes();

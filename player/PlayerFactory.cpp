@@ -4,7 +4,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "player/PlayerDataComponent.h"
 #include "player/PlayerFSM.h"
+#include "player/StackCharacterComponent.h"
 
 PlayerFSM& PlayerFactory::Get() const {
   if (!_config.Player)
@@ -17,7 +19,13 @@ PlayerFSM& PlayerFactory::Get() const {
     throw std::logic_error("officer template " + _config.Player->path() + " has no NavMeshAgent on its root");
   }
   agent->speed = _config.SpeedMove;
-  // The carrying capacity (_config.MaxItemInStack) is handed to his prisoner stack here once
-  // the stack component exists.
+  auto* data = officer.GetComponent<PlayerDataComponent>();
+  StackCharacterComponent* stack = data ? data->Stack() : nullptr;
+  if (!stack) {
+    officer.engine().DestroyImmediate(officer.gameObject());
+    throw std::logic_error("officer template " + _config.Player->path() +
+                           " has no StackCharacterComponent wired on its PlayerDataComponent (_stack)");
+  }
+  stack->UpdateMaxItemInStack(_config.MaxItemInStack);
   return officer;
 }

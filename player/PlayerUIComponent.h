@@ -1,7 +1,15 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "ui/TimerUIBehaviour.h"
 
-// The officer's world-space UI: the object above his head that carries his own widgets.
-// The handcuffing countdown ring (its `TimerUI` reference) joins here together with the ring
-// widget itself; until then this marks where that UI hangs.
-class PlayerUIComponent : public engine::Component {};
+// The officer's world-space UI: the panel over his head with the handcuffing countdown ring.
+class PlayerUIComponent : public engine::Component {
+ public:
+  TimerUIBehaviour* TimerUI() const { return _timerUI.Get(); }
+
+  ENGINE_FIELDS(engine::Component, _timerUI)
+
+ private:
+  engine::Handle<TimerUIBehaviour> _timerUI;
+};

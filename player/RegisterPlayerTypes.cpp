@@ -9,6 +9,7 @@
 #include "player/PlayerFactory.h"
 #include "player/PlayerUIComponent.h"
 #include "player/SpawnPlayerSystem.h"
+#include "player/StackCharacterComponent.h"
 #include "player/items/BoneCharacterConfig.h"
 #include "player/items/GeneralItemFactory.h"
 #include "player/items/ItemBaseComponent.h"
@@ -19,6 +20,7 @@ void RegisterPlayerTypes() {
   TypeRegistry::RegisterComponent<PlayerDataComponent>("PlayerDataComponent");
   TypeRegistry::RegisterComponent<PlayerUIComponent>("PlayerUIComponent");
   TypeRegistry::RegisterComponent<ItemBaseComponent>("ItemBaseComponent");
+  TypeRegistry::RegisterComponent<StackCharacterComponent>("StackCharacterComponent");
   TypeRegistry::RegisterAsset<PlayerFactory>("PlayerFactory");
   TypeRegistry::RegisterAsset<IdlePlayerState>("IdlePlayerState");
   TypeRegistry::RegisterAsset<MovePlayerState>("MovePlayerState");

@@ -1,7 +1,7 @@
 #pragma once
 
 // Names the officer's and the items' classes for content: components "PlayerFSM",
-// "PlayerDataComponent", "PlayerUIComponent", "ItemBaseComponent"; assets "PlayerFactory",
-// "IdlePlayerState", "MovePlayerState", "GeneralItemFactory", "BoneCharacterConfig"; the
-// system "SpawnPlayerSystem".
+// "PlayerDataComponent", "PlayerUIComponent", "ItemBaseComponent", "StackCharacterComponent";
+// assets "PlayerFactory", "IdlePlayerState", "MovePlayerState", "GeneralItemFactory",
+// "BoneCharacterConfig"; the system "SpawnPlayerSystem".
 void RegisterPlayerTypes();

@@ -1,12 +1,22 @@
 #include "ui/RegisterUiTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "framework/states/SystemHooks.h"
+#include "ui/CrimeRateUIComponent.h"
 #include "ui/FinishUI.h"
 #include "ui/GameUI.h"
+#include "ui/GameUIRecordsSystem.h"
+#include "ui/ProgressBarUIComponent.h"
+#include "ui/TimerUIBehaviour.h"
+#include "ui/TrackingTargetUIComponent.h"
 
 void RegisterUiTypes() {
   using engine::TypeRegistry;
-  // The two screens of the game scene; their widgets come with the HUD and result systems.
-  TypeRegistry::RegisterComponent<::GameUI>("GameUI");
-  TypeRegistry::RegisterComponent<::FinishUI>("FinishUI");
+  TypeRegistry::RegisterComponent<GameUI>("GameUI");
+  TypeRegistry::RegisterComponent<FinishUI>("FinishUI");
+  TypeRegistry::RegisterComponent<ProgressBarUIComponent>("ProgressBarUIComponent");
+  TypeRegistry::RegisterComponent<TimerUIBehaviour>("TimerUIBehaviour");
+  TypeRegistry::RegisterComponent<TrackingTargetUIComponent>("TrackingTargetUIComponent");
+  TypeRegistry::RegisterComponent<CrimeRateUIComponent>("CrimeRateUIComponent");
+  Morvane::RegisterSystem<GameUIRecordsSystem>("GameUIRecordsSystem");
 }

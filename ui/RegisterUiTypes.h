@@ -1,4 +1,6 @@
 #pragma once
 
-// Names the game scene's screens for content: components "GameUI" and "FinishUI".
+// Names the HUD's classes for content: the screens "GameUI" and "FinishUI", the components
+// "ProgressBarUIComponent", "TimerUIBehaviour", "TrackingTargetUIComponent" and
+// "CrimeRateUIComponent", and the system "GameUIRecordsSystem".
 void RegisterUiTypes();

@@ -27,10 +27,12 @@ class PlayerFactoryErrors : public ::testing::Test {
   engine::Resources& resources = engine.Module<engine::Resources>();
 };
 
-TEST_F(PlayerFactoryErrors, ATemplateThatCannotWalkIsRefusedAndLeavesNothingBehind) {
+TEST_F(PlayerFactoryErrors, ATemplateThatCannotWalkOrCarryIsRefusedAndLeavesNothingBehind) {
   EXPECT_THAT(Failure("Configs/Agentless Factory"), ::testing::HasSubstr("has no NavMeshAgent on its root"));
   EXPECT_EQ(engine.scene().Find("Agentless Officer"), nullptr);
   EXPECT_THAT(Failure("Configs/Empty Factory"), ::testing::HasSubstr("has no officer template"));
+  EXPECT_THAT(Failure("Configs/Stackless Factory"), ::testing::HasSubstr("has no StackCharacterComponent"));
+  EXPECT_EQ(engine.scene().Find("Stackless Officer"), nullptr);
 }
 
 }  // namespace
