@@ -12,12 +12,12 @@
 namespace patrol {
 
 std::unique_ptr<engine::Engine> CreateEngine(const Options& o, const std::filesystem::path& assets,
-                                             const std::filesystem::path& dataDir) {
+                                             const std::optional<std::filesystem::path>& dataDir) {
   RegisterGameTypes();
   auto e = std::make_unique<engine::Engine>(o.seed);
-  e->Module<engine::PreferencesModule>().Open(dataDir / "patrol.db");
+  e->Module<engine::PreferencesModule>().Open(dataDir ? *dataDir / "patrol.db" : ":memory:");
   auto& services = e->Module<engine::Services>();
-  if (!o.noAnalytics) services.UseAnalyticsFile(dataDir / "analytics.jsonl");
+  if (dataDir && !o.noAnalytics) services.UseAnalyticsFile(*dataDir / "analytics.jsonl");
   e->Module<engine::Screen>().SetSize(o.screenWidth, o.screenHeight);
   auto& input = e->Module<engine::InputModule>();
   if (o.input)
@@ -26,7 +26,7 @@ std::unique_ptr<engine::Engine> CreateEngine(const Options& o, const std::filesy
   auto& resources = e->Module<engine::Resources>();
   resources.SetRoot(assets);
   resources.InstallSceneList();
-  engine::log::Debug("content from {}, data in {}", assets.string(), dataDir.string());
+  engine::log::Debug("content from {}, data in {}", assets.string(), dataDir ? dataDir->string() : "memory");
   return e;
 }
 

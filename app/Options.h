@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -28,7 +30,9 @@ struct Options {
   float frameTime = 1.0f / 60.0f;
 };
 
-// Parses argv. Returns an exit code when the program should stop (help, version, errors).
-std::optional<int> ParseOptions(int argc, char** argv, Options& out);
+// Parses argv. Returns an exit code when the program should stop: 0 after --help or
+// --version (written to `out`), 2 after one line on `err` saying what is wrong.
+std::optional<int> ParseOptions(int argc, char** argv, Options& options, std::ostream& out = std::cout,
+                                std::ostream& err = std::cerr);
 
 }  // namespace patrol

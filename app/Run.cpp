@@ -4,9 +4,8 @@
 
 #include "app/AssetLocator.h"
 #include "app/EngineSetup.h"
-#include "app/GameTypes.h"
 #include "app/HeadlessLoop.h"
-#include "engine/assets/ValidateContent.h"
+#include "app/Validation.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/DataDirectory.h"
 #if PATROL_HAS_DESKTOP
@@ -53,8 +52,7 @@ int Run(const Options& options, const std::filesystem::path& executable) {
     return 1;
   }
   if (options.validate) {
-    RegisterGameTypes();
-    const auto errors = engine::ValidateContent(*assets);
+    const auto errors = FindContentProblems(options, *assets);
     for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
     std::printf("%zu problem(s) in %s\n", errors.size(), assets->string().c_str());
     return errors.empty() ? 0 : 1;

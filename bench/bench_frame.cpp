@@ -51,4 +51,37 @@ void CreateAndDestroyObjects(benchmark::State& state) {
 }
 BENCHMARK(CreateAndDestroyObjects)->Unit(benchmark::kMicrosecond);
 
+// World pose of an object five levels down a hierarchy, as the visibility pass and the
+// game read it: with nothing moving, and right after its root moved.
+engine::Transform& Chain(engine::Engine& e, int depth) {
+  engine::Transform* t = nullptr;
+  for (int i = 0; i < depth; ++i) {
+    t = &e.scene().CreateGameObject("link", t).transform();
+    t->SetLocalPosition({1.0f, 0.5f, 0.0f});
+    t->SetLocalEulerAngles({0.0f, 20.0f, 0.0f});
+  }
+  return *t;
+}
+void ReadWorldPoseOfAnUnchangedTransform(benchmark::State& state) {
+  engine::Engine e;
+  engine::Transform& leaf = Chain(e, 5);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(leaf.position());
+    benchmark::DoNotOptimize(leaf.localToWorldMatrix());
+  }
+}
+BENCHMARK(ReadWorldPoseOfAnUnchangedTransform);
+void ReadWorldPoseAfterTheRootMoved(benchmark::State& state) {
+  engine::Engine e;
+  engine::Transform& leaf = Chain(e, 5);
+  engine::Transform& root = leaf.root();
+  float x = 0.0f;
+  for (auto _ : state) {
+    root.SetLocalPosition({x += 0.01f, 0.0f, 0.0f});
+    benchmark::DoNotOptimize(leaf.position());
+    benchmark::DoNotOptimize(leaf.localToWorldMatrix());
+  }
+}
+BENCHMARK(ReadWorldPoseAfterTheRootMoved);
+
 }  // namespace

@@ -10,6 +10,7 @@
 
 void RegisterCityTypes() {
   using engine::TypeRegistry;
+  TypeRegistry::RegisterComponent<TriggerZoneComponent>("TriggerZoneComponent");
   TypeRegistry::RegisterComponent<RegionLevelComponent>("RegionLevelComponent");
   TypeRegistry::RegisterComponent<AreaRegionLevelComponent>("AreaRegionLevelComponent");
   TypeRegistry::RegisterComponent<PointSpawnEnemyComponent>("PointSpawnEnemyComponent");

@@ -1,4 +1,4 @@
 #pragma once
 
-// The city's content names: regions, their spawn points and flight-point areas, trigger zones.
+// The city's content names: trigger zones, regions, their spawn points and flight-point areas.
 void RegisterCityTypes();

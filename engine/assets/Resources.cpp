@@ -185,6 +185,9 @@ void Resources::InstallSceneList() {
     }
     list.push_back(s.get<std::string>());
   }
+  // A game always opens scene 0; checked here, so a run and validation refuse it alike.
+  if (list.empty())
+    throw ContentError(label + ": \"scenes\" lists no scene; the game starts with the first one");
   sceneList_ = std::move(list);
   engine().SetSceneLoader(
       [this](Engine&, int index) { LoadSceneFile(sceneList_.at(static_cast<std::size_t>(index))); },

@@ -53,6 +53,7 @@ class Resources final : public EngineModule {
   // Creates the objects of a scene file in the engine's current scene.
   void LoadSceneFile(std::string_view path);
   // Reads <root>/scenes.json and hands the engine a loader, so scenes load by build index.
+  // Throws ContentError when the file is bad or lists no scene.
   void InstallSceneList();
   const std::vector<std::string>& SceneList() const { return sceneList_; }
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/log/Quote.h"
+
 namespace engine {
 
 namespace {
@@ -36,8 +38,8 @@ void Screen::SetSize(int width, int height) {
 
 glm::ivec2 Screen::ParseSize(std::string_view text) {
   const auto fail = [&]() -> glm::ivec2 {
-    throw std::invalid_argument("screen size '" + std::string(text) +
-                                "' is not WIDTHxHEIGHT in pixels (each side 1.." + std::to_string(kMaxSide) +
+    throw std::invalid_argument("screen size " + log::Quote(text) +
+                                " is not WIDTHxHEIGHT in pixels (each side 1.." + std::to_string(kMaxSide) +
                                 ")");
   };
   const auto x = text.find_first_of("xX");

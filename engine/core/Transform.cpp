@@ -12,24 +12,68 @@
 
 namespace engine {
 
+void Transform::Recompute() const {
+  // The same products, in the same order, as walking the chain on every read would take,
+  // so a cached pose equals a fresh one to the last bit.
+  const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                          glm::scale(glm::mat4(1.0f), localScale_);
+  if (parent_) {
+    const WorldPose& up = parent_->World();
+    world_.matrix = up.matrix * local;
+    world_.position = glm::vec3(up.matrix * glm::vec4(localPosition_, 1.0f));
+    world_.rotation = up.rotation * localRotation_;
+    world_.scale = up.scale * localScale_;
+  } else {
+    world_.matrix = local;
+    world_.position = localPosition_;
+    world_.rotation = localRotation_;
+    world_.scale = localScale_;
+  }
+  ++world_.version;
+  stale_ = false;
+  inverseStale_ = true;
+}
+
+void Transform::InvalidateSubtree() {
+  stale_ = true;
+  for (Transform* c : children_) c->Invalidate();
+}
+
+// Out of line: callers reach transforms through handles that may read null, and the
+// compiler would flag every such inlined read as a possible null dereference.
 glm::vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  return World().position;
 }
-
 glm::quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  return World().rotation;
+}
+glm::vec3 Transform::lossyScale() const {
+  return World().scale;
+}
+glm::mat4 Transform::localToWorldMatrix() const {
+  return World().matrix;
+}
+std::uint32_t Transform::worldVersion() const {
+  return World().version;
 }
 
-glm::vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+glm::mat4 Transform::worldToLocalMatrix() const {
+  const glm::mat4& m = World().matrix;
+  if (inverseStale_) {
+    inverse_ = glm::inverse(m);
+    inverseStale_ = false;
+  }
+  return inverse_;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  Invalidate();
 }
 
 void Transform::SetRotation(const glm::quat& world) {
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+  Invalidate();
 }
 
 glm::quat Transform::FromEuler(const glm::vec3& d) {
@@ -73,6 +117,7 @@ void Transform::SetEulerAngles(const glm::vec3& d) {
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
   localRotation_ = FromEuler(d);
+  Invalidate();
 }
 
 glm::vec3 Transform::forward() const {
@@ -83,16 +128,6 @@ glm::vec3 Transform::right() const {
 }
 glm::vec3 Transform::up() const {
   return rotation() * glm::vec3(0, 1, 0);
-}
-
-glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(glm::mat4(1.0f), localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
-}
-
-glm::mat4 Transform::worldToLocalMatrix() const {
-  return glm::inverse(localToWorldMatrix());
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
@@ -112,6 +147,7 @@ glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const {
 
 void Transform::Rotate(const glm::vec3& eulerDegrees) {
   localRotation_ = glm::normalize(localRotation_ * FromEuler(eulerDegrees));
+  Invalidate();
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
@@ -129,6 +165,7 @@ void Transform::DetachFromParent() {
   auto& sib = parent_->children_;
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   parent_ = nullptr;
+  Invalidate();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -142,6 +179,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent) {
     parent_ = parent;
     parent->children_.push_back(this);
+    Invalidate();
   }
   owner_.scene().OnReparented(owner_, wasRoot);
   if (worldPositionStays) {
@@ -150,6 +188,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
     localScale_ = glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
                             ps.z != 0 ? ws.z / ps.z : ws.z);
+    Invalidate();
   }
   owner_.OnHierarchyChanged();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,10 @@ class GameObject;
 
 // Position, rotation and scale in a parent hierarchy. +x east, +y up, +z north (forward).
 // Every GameObject has exactly one; it is not a separate component.
+//
+// The world pose is cached: a change of the local pose marks this transform and its
+// descendants stale, and the next read recomputes only the stale part of the chain. An
+// unchanged transform answers its world position, rotation and matrix from memory.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -23,10 +28,21 @@ class Transform {
   const glm::vec3& localPosition() const { return localPosition_; }
   const glm::quat& localRotation() const { return localRotation_; }
   const glm::vec3& localScale() const { return localScale_; }
-  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-  void SetLocalRotation(const glm::quat& r) { localRotation_ = glm::normalize(r); }
-  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    Invalidate();
+  }
+  void SetLocalRotation(const glm::quat& r) {
+    localRotation_ = glm::normalize(r);
+    Invalidate();
+  }
+  void SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    Invalidate();
+  }
 
+  // By value: a reference into the cache would change under its holder when the
+  // transform moves.
   glm::vec3 position() const;
   glm::quat rotation() const;
   glm::vec3 lossyScale() const;
@@ -70,8 +86,30 @@ class Transform {
   bool IsChildOf(const Transform& ancestor) const;  // true for itself too
   Transform& root();
 
+  // Changes whenever the world pose may have changed (its own or an ancestor's local pose,
+  // or its parent), so a reader can keep what it derived from the pose until then.
+  std::uint32_t worldVersion() const;
+
  private:
   friend class Scene;
+  struct WorldPose {
+    glm::mat4 matrix{1.0f};
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+    std::uint32_t version = 0;
+  };
+  const WorldPose& World() const {
+    if (stale_) Recompute();
+    return world_;
+  }
+  void Recompute() const;
+  // Marks this transform and everything below it stale. A stale transform's descendants
+  // are always stale too, so the walk stops at the first one already marked.
+  void Invalidate() {
+    if (!stale_) InvalidateSubtree();
+  }
+  void InvalidateSubtree();
   void DetachFromParent();
 
   GameObject& owner_;
@@ -80,6 +118,10 @@ class Transform {
   glm::vec3 localScale_{1.0f};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable WorldPose world_;
+  mutable glm::mat4 inverse_{1.0f};
+  mutable bool stale_ = true;
+  mutable bool inverseStale_ = true;
 };
 
 }  // namespace engine

@@ -1,16 +1,19 @@
 #include "engine/input/TimelineInput.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/input/Joystick.h"
 #include "engine/input/TimelineError.h"
+#include "engine/log/Quote.h"
 
 namespace engine {
 namespace {
@@ -36,11 +39,75 @@ std::vector<std::string_view> Tokens(std::string_view s) {
   return out;
 }
 
+// Empty when the token is a usable number, else what is wrong with it.
 template <class T>
-bool ParseNumber(std::string_view token, T& out) {
+std::string ParseNumber(std::string_view token, T& out) {
   const char* end = token.data() + token.size();
   const auto [ptr, ec] = std::from_chars(token.data(), end, out);
-  return ec == std::errc() && ptr == end && std::isfinite(out);
+  if (ptr != end) return "is not a finite number";
+  // Both too large and too small (1e-400 is no time a frame can reach) land here.
+  if (ec == std::errc::result_out_of_range) return "is out of range";
+  if (ec != std::errc() || !std::isfinite(out)) return "is not a finite number";
+  return {};
+}
+
+std::string KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a plain file";
+}
+
+class FileHandle {
+ public:
+  explicit FileHandle(int fd) : fd_(fd) {}
+  ~FileHandle() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// The whole file, when it is a regular file of at most `limit` bytes. The type is checked
+// before opening, so a FIFO is never opened; the open does not block either, for the case
+// where a FIFO takes the file's place in between, and fstat then catches it.
+std::string ReadRegularFile(const std::filesystem::path& path, std::size_t limit) {
+  const std::string name = engine::log::Escape(path.string());
+  auto fail = [&](const std::string& what) { return TimelineError(name + ": " + what); };
+  auto checkType = [&](const struct stat& st) {
+    if (!S_ISREG(st.st_mode)) throw fail("not a regular file (" + KindOf(st.st_mode) + ")");
+    if (static_cast<std::uintmax_t>(st.st_size) > limit)
+      throw fail("larger than the " + std::to_string(limit >> 20) + " MB a timeline file may hold");
+  };
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) throw fail(std::string("cannot open: ") + std::strerror(errno));
+  checkType(st);
+  const FileHandle fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) throw fail(std::string("cannot open: ") + std::strerror(errno));
+  if (::fstat(fd.get(), &st) != 0) throw fail(std::string("cannot read: ") + std::strerror(errno));
+  checkType(st);
+  // The size may change while we read (or be 0 for generated files): stop one byte past the
+  // limit either way.
+  std::string text;
+  char buffer[1 << 16];
+  while (text.size() <= limit) {
+    const std::size_t want = std::min(sizeof buffer, limit + 1 - text.size());
+    const ssize_t got = ::read(fd.get(), buffer, want);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw fail(std::string("cannot read: ") + std::strerror(errno));
+    }
+    if (got == 0) break;
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  if (text.size() > limit)
+    throw fail("larger than the " + std::to_string(limit >> 20) + " MB a timeline file may hold");
+  return text;
 }
 
 class LineParser {
@@ -48,31 +115,34 @@ class LineParser {
   explicit LineParser(std::string_view source) : source_(source) {}
 
   [[noreturn]] void Fail(int line, const std::string& what) const {
-    throw TimelineError(std::string(source_) + ":" + std::to_string(line) + ": " + what);
+    throw TimelineError(engine::log::Escape(source_) + ":" + std::to_string(line) + ": " + what);
   }
 
   void Add(int lineNumber, std::string_view raw, std::vector<TimelineKey>& keys) const {
+    if (raw.size() > TimelineInput::kMaxLineBytes)
+      Fail(lineNumber, "the line is longer than " + std::to_string(TimelineInput::kMaxLineBytes) + " bytes");
     std::string_view line = raw.substr(0, raw.find('#'));
     line = Trim(line);
     if (line.empty()) return;
     const auto tokens = Tokens(line);
     if (tokens.size() != 3) {
       Fail(lineNumber, "expected 'time x y', got " + std::to_string(tokens.size()) + " value" +
-                           (tokens.size() == 1 ? "" : "s") + " in '" + std::string(line) + "'");
+                           (tokens.size() == 1 ? "" : "s") + " in " + engine::log::Quote(line));
     }
     TimelineKey key;
-    if (!ParseNumber(tokens[0], key.time))
-      Fail(lineNumber, "time '" + std::string(tokens[0]) + "' is not a finite number");
-    if (!ParseNumber(tokens[1], key.value.x))
-      Fail(lineNumber, "x '" + std::string(tokens[1]) + "' is not a finite number");
-    if (!ParseNumber(tokens[2], key.value.y))
-      Fail(lineNumber, "y '" + std::string(tokens[2]) + "' is not a finite number");
-    if (key.time < 0.0) Fail(lineNumber, "time " + std::string(tokens[0]) + " is negative");
+    auto number = [&](const char* what, std::string_view token, auto& out) {
+      const std::string problem = ParseNumber(token, out);
+      if (!problem.empty()) Fail(lineNumber, what + (" " + engine::log::Quote(token)) + " " + problem);
+    };
+    number("time", tokens[0], key.time);
+    number("x", tokens[1], key.value.x);
+    number("y", tokens[2], key.value.y);
+    using engine::log::Quote;
+    if (key.time < 0.0) Fail(lineNumber, "time " + Quote(tokens[0]) + " is negative");
     if (std::abs(key.value.x) > 1.0f || std::abs(key.value.y) > 1.0f)
-      Fail(lineNumber,
-           "x and y must lie within -1..1, got " + std::string(tokens[1]) + " " + std::string(tokens[2]));
+      Fail(lineNumber, "x and y must lie within -1..1, got " + Quote(tokens[1]) + " " + Quote(tokens[2]));
     if (!keys.empty() && key.time < keys.back().time)
-      Fail(lineNumber, "time " + std::string(tokens[0]) + " comes before the previous key");
+      Fail(lineNumber, "time " + Quote(tokens[0]) + " comes before the previous key");
     keys.push_back(key);
   }
 
@@ -100,11 +170,7 @@ TimelineInput TimelineInput::Parse(std::string_view text, std::string_view sourc
 }
 
 TimelineInput TimelineInput::Load(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw TimelineError(path.string() + ": cannot open: " + std::strerror(errno));
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path.string());
+  return Parse(ReadRegularFile(path, kMaxFileBytes), path.string());
 }
 
 glm::vec2 TimelineInput::ValueAt(double t) const {

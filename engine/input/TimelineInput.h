@@ -21,9 +21,15 @@ struct TimelineKey {
 // at the same time make a jump.
 class TimelineInput final : public InputSource {
  public:
+  // A timeline is a few lines per second of play; anything near these sizes is not one, and
+  // refusing it early keeps a wrong --input from eating memory.
+  static constexpr std::size_t kMaxFileBytes = 16u << 20;
+  static constexpr std::size_t kMaxLineBytes = 1024;
   explicit TimelineInput(std::vector<TimelineKey> keys);
 
-  // Throw TimelineError naming the file and line of the first problem.
+  // Throw TimelineError naming the file and line of the first problem. Load reads only
+  // regular files (never a FIFO, device or folder, and without blocking on one) of at most
+  // kMaxFileBytes.
   static TimelineInput Load(const std::filesystem::path& path);
   static TimelineInput Parse(std::string_view text, std::string_view sourceName);
 

@@ -24,7 +24,11 @@ fs::path Home() {
 }  // namespace
 
 fs::path DataDirectory(std::optional<fs::path> override) {
-  if (override) return *override;
+  if (override) {
+    // An empty name would put the saves in whatever folder the game was started from.
+    if (override->empty()) throw PrefsError("the data folder name is empty");
+    return *override;
+  }
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && fs::path(xdg).is_absolute()) {
     return fs::path(xdg) / "patrol";
   }

@@ -12,9 +12,9 @@ void GameData::VisitFields(engine::FieldVisitor& visitor) {
   RecordObject::VisitFields(visitor);
   ENGINE_FOR_EACH(ENGINE_VISIT_FIELD, visitor, TargetExperience, CurrentCountCoughtCriminals, IsVibrate)
   ENGINE_FOR_EACH(MORVANE_VISIT_GAMEPLAY_FIELD, visitor, PlayerData, PlayerInteractsWithEnemy)
-  ENGINE_VISIT_FIELD(visitor, CameraPlayer)
+  ENGINE_FOR_EACH(ENGINE_VISIT_FIELD, visitor, CameraPlayer)
   ENGINE_FOR_EACH(MORVANE_VISIT_GAMEPLAY_FIELD, visitor, PoliceStation, RegionsLevel, EnemysFree, PartsLevel)
-  ENGINE_VISIT_FIELD(visitor, RegionAIPoints)
+  ENGINE_FOR_EACH(ENGINE_VISIT_FIELD, visitor, RegionAIPoints)
   MORVANE_VISIT_GAMEPLAY_FIELD(visitor, Cameras)
 }
 

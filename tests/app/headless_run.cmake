@@ -34,6 +34,20 @@ if(NOT broken MATCHES "Scenes/Broken.json" OR NOT broken MATCHES "speed")
   message(FATAL_ERROR "broken content did not name the file and field:\n${broken}")
 endif()
 run(2 badsize --headless --screen 12by9)
+# A bad option is one line saying what the option takes, with exit 2 (the cases are in OptionsTest).
+run(2 badframes --headless --frames -3)
+if(NOT badframes STREQUAL "patrol: --frames: expected a whole number from 0 to 2147483647, got '-3'\n")
+  message(FATAL_ERROR "--frames -3 did not give one clear line:\n${badframes}")
+endif()
+# A joystick timeline must be a plain file: a device or a FIFO without a writer is refused at
+# once, never read without end or waited on.
+execute_process(COMMAND mkfifo ${WORK}/walk.fifo COMMAND_ERROR_IS_FATAL ANY)
+foreach(input IN ITEMS /dev/zero ${WORK}/walk.fifo)
+  run(1 notfile --headless --frames 1 --data-dir ${WORK}/data --input ${input})
+  if(NOT notfile MATCHES "patrol: ${input}: not a regular file")
+    message(FATAL_ERROR "--input ${input} was not refused as a non-file:\n${notfile}")
+  endif()
+endforeach()
 
 # The committed joystick timeline walks the officer east, north, then south into the
 # station's front wall; the report says where he ended and what he was doing.

@@ -9,9 +9,9 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/signals/SignalBus.h"
 #include "framework/signals/CameraSwitcherSignal.h"
-#include "player/OfficerWorld.h"
 #include "player/PlayerDataComponent.h"
 #include "player/SpawnPlayerSystem.h"
+#include "support/OfficerWorld.h"
 
 namespace playertest {
 namespace {
@@ -25,12 +25,12 @@ struct Shot {
   bool parked;  // on a switched-off object
 };
 
-class CameraRoles : public OfficerWorld {
+class CameraRoles : public support::OfficerWorld {
  protected:
   void StartGame(const std::vector<Shot>& shots, bool withController = true) {
     LaySmallTown();
     Begin();
-    engine::GameObject& state = MakeBootstrap();
+    engine::GameObject& state = MakeGame();
     MakeSystem<CameraSwitcherSystem>("CameraSwitcherSystem", state);
     MakeSystem<SpawnPlayerSystem>("SpawnPlayerSystem", state);
     if (withController) MakeSystem<CameraControllerSystem>("CameraControllerSystem", state);
@@ -39,7 +39,7 @@ class CameraRoles : public OfficerWorld {
     for (const Shot& r : shots) {
       engine::GameObject& go = engine.scene().CreateGameObject(r.name, &parent.transform());
       go.AddComponent<engine::VirtualCamera>();
-      SetField(go.AddComponent<CameraSwitcherComponent>(), "_cameraType", r.role);
+      support::SetField(go.AddComponent<CameraSwitcherComponent>(), "_cameraType", r.role);
       if (r.parked) go.SetActive(false);
     }
     End();

@@ -13,15 +13,15 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/signals/SignalBus.h"
 #include "framework/signals/CameraSwitcherSignal.h"
-#include "player/OfficerWorld.h"
 #include "player/PlayerDataComponent.h"
 #include "player/SpawnPlayerSystem.h"
+#include "support/OfficerWorld.h"
 
 namespace playertest {
 namespace {
 
 // The shipped game scene, loaded as the game loads it.
-class GameSceneCameras : public OfficerWorld {
+class GameSceneCameras : public support::OfficerWorld {
  protected:
   GameSceneCameras() {
     engine.Module<engine::Screen>().SetSize(1080, 1920);

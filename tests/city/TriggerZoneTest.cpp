@@ -13,12 +13,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/signals/SignalBus.h"
 #include "framework/signals/ZoneTriggerSignal.h"
-#include "player/OfficerWorld.h"
+#include "support/OfficerWorld.h"
 
 namespace citytest {
 namespace {
 
-using playertest::SetField;
+using support::SetField;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -27,7 +27,7 @@ std::string Line(const char* channel, const std::string& zone, ZoneType type, Tr
          std::string(engine::EnumName(state));
 }
 
-class TriggerZones : public playertest::OfficerWorld {
+class TriggerZones : public support::OfficerWorld {
  protected:
   // Every report of every zone, in the order heard, on both channels.
   std::vector<std::string> heard;
@@ -63,7 +63,7 @@ class TriggerZones : public playertest::OfficerWorld {
   }
   void WalkNorthFor(float seconds) {
     Stick({0.0f, 1.0f});
-    Frames(static_cast<int>(seconds / playertest::kFrame));
+    Frames(static_cast<int>(seconds / kFrame));
     Stick({0.0f, 0.0f});
     Frames(2);
   }

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "FieldSetter.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/log/LogCapture.h"
 #include "framework/installers/CameraInstaller.h"
+#include "support/FieldSetter.h"
 
 namespace test {
 namespace {
@@ -19,9 +19,9 @@ class CameraInstall : public ::testing::Test {
     engine.Module<engine::Screen>().SetSize(1920, 1080);
     auto& go = engine.scene().CreateGameObject("Installers");
     installer = &go.AddComponent<Morvane::CameraInstaller>();
-    SetField(*installer, "scaleFOV", true);
-    SetField(*installer, "allCameras", true);
-    SetField(*installer, "targetResolution", glm::vec2(1080, 1920));
+    support::SetField(*installer, "scaleFOV", true);
+    support::SetField(*installer, "allCameras", true);
+    support::SetField(*installer, "targetResolution", glm::vec2(1080, 1920));
   }
   engine::Camera& MakeCamera(const char* name, float fov) {
     auto& c = engine.scene().CreateGameObject(name).AddComponent<engine::Camera>();
@@ -63,8 +63,8 @@ TEST_F(CameraInstall, RefittingStartsFromTheAuthoredAngleEveryTime) {
 }
 
 TEST_F(CameraInstall, ClampsTheTargetRatioNotTheScreens) {
-  SetField(*installer, "clampAspectRatio", true);
-  SetField(*installer, "screenRatioClamp", glm::vec2(1.7777778f, 2.0f));
+  support::SetField(*installer, "clampAspectRatio", true);
+  support::SetField(*installer, "screenRatioClamp", glm::vec2(1.7777778f, 2.0f));
   auto& camera = MakeCamera("Main Camera", 60.0f);
   installer->Process();
   EXPECT_NEAR(camera.fieldOfView, 60.0f, 1e-3f);  // the target is clamped to the screen's shape
@@ -82,8 +82,8 @@ TEST_F(CameraInstall, OrthographicSizeKeepsTheHorizontalExtent) {
 TEST_F(CameraInstall, HandlesOnlyTheListedCamerasWhenNotAll) {
   auto& listed = MakeCamera("Listed", 60.0f);
   auto& other = MakeCamera("Other", 60.0f);
-  SetField(*installer, "allCameras", false);
-  SetField(*installer, "cameras", std::vector<engine::Object*>{&listed});
+  support::SetField(*installer, "allCameras", false);
+  support::SetField(*installer, "cameras", std::vector<engine::Object*>{&listed});
   installer->Process();
   EXPECT_NEAR(listed.fieldOfView, 20.7f, 0.05f);
   EXPECT_EQ(other.fieldOfView, 60.0f);
@@ -111,7 +111,7 @@ TEST_F(CameraInstall, AddedCameraIsFittedWhenAsked) {
 }
 
 TEST_F(CameraInstall, SwitchedOffScalingTouchesNoCameraAndSaysSo) {
-  SetField(*installer, "scaleFOV", false);
+  support::SetField(*installer, "scaleFOV", false);
   auto& camera = MakeCamera("Main Camera", 60.0f);
   installer->Process();
   installer->AddCamera(camera, true);

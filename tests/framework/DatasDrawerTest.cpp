@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
 #include "cameras/CameraSwitcherComponent.h"
 #include "framework/tools/DatasDrawer.h"
 #include "framework/tools/GameDataDrawer.h"
 #include "framework/tools/PlayerDataDrawer.h"
 #include "player/PlayerDataComponent.h"
+#include "support/GameScene.h"
 
 namespace test {
 namespace {
@@ -15,7 +15,7 @@ using Morvane::GameStateID;
 using Morvane::Tools::FieldRow;
 using ::testing::Contains;
 
-class LiveRecordView : public SceneFixture {
+class LiveRecordView : public support::GameScene {
  protected:
   void SetUp() override {
     StartScene([this] {

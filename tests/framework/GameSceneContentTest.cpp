@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/GameTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/ValidateContent.h"
 #include "engine/camera/Camera.h"
@@ -11,6 +10,7 @@
 #include "engine/prefs/PreferencesModule.h"
 #include "framework/bootstrap/Bootstrap.h"
 #include "framework/ui/UIManager.h"
+#include "support/OfficerWorld.h"
 #include "ui/FinishUI.h"
 #include "ui/GameUI.h"
 
@@ -20,20 +20,11 @@ namespace {
 using Morvane::GameStateID;
 
 // The shipped game scene, loaded from assets/ as the game loads it.
-class GameSceneContent : public ::testing::Test {
+class GameSceneContent : public support::OfficerWorld {
  protected:
   GameSceneContent() {
-    patrol::RegisterGameTypes();
-    engine.Module<engine::PreferencesModule>().Open(":memory:");
     engine.Module<engine::Screen>().SetSize(1920, 1080);
-    resources.SetRoot(PATROL_SOURCE_DIR "/assets");
     resources.InstallSceneList();
-  }
-  void Frames(int n) { engine.RunFrames(n, 1.0f / 60.0f); }
-  Morvane::Bootstrap& bootstrap() {
-    auto* b = Morvane::Bootstrap::Instance(engine);
-    if (!b) throw std::logic_error("no bootstrap");
-    return *b;
   }
   template <class T>
   T& Screen() {
@@ -41,9 +32,6 @@ class GameSceneContent : public ::testing::Test {
     if (!s) throw std::logic_error("screen missing");
     return *s;
   }
-
-  engine::Engine engine;
-  engine::Resources& resources = engine.Module<engine::Resources>();
 };
 
 TEST_F(GameSceneContent, IsBuildIndexZeroAndValidates) {

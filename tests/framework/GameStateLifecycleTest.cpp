@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
 #include "TestSystems.h"
 #include "framework/installers/GameStateInstaller.h"
+#include "support/GameScene.h"
 
 namespace test {
 namespace {
@@ -12,7 +12,7 @@ using Morvane::GameStateID;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class GameStateLifecycle : public SceneFixture {};
+class GameStateLifecycle : public support::GameScene {};
 
 TEST_F(GameStateLifecycle, SystemHearsItsHooksInLifeOrderFromStartToRestart) {
   engine.SetSceneLoader([](engine::Engine&, int) {}, 1);
@@ -105,8 +105,9 @@ TEST_F(GameStateLifecycle, StateJoinedAtTheBeginningRunsFirstAndInitialisesOnceW
     MakeBootstrap({GameStateID::Game});
     auto& game = MakeState(GameStateID::Game, "Game");
     auto* component = game.GetComponent<Morvane::GameStateComponent>();
-    SetField(*component, "useAdditionalStates", true);
-    SetField(*component, "additionalStatesInTheBegining", std::vector<GameStateID>{GameStateID::Pause});
+    support::SetField(*component, "useAdditionalStates", true);
+    support::SetField(*component, "additionalStatesInTheBegining",
+                      std::vector<GameStateID>{GameStateID::Pause});
     MakeSystem<RecordingSystem<1>>("A", &game);
     MakeSystem<RecordingSystem<2>>("B", &MakeState(GameStateID::Pause, "Pause"));
   });
@@ -128,8 +129,8 @@ TEST_F(GameStateLifecycle, JoiningIsNotTransitive) {
     MakeBootstrap({GameStateID::Game});
     auto join = [&](engine::GameObject& go, GameStateID end) {
       auto* c = go.GetComponent<Morvane::GameStateComponent>();
-      SetField(*c, "useAdditionalStates", true);
-      SetField(*c, "additionalStatesInTheEnd", std::vector<GameStateID>{end});
+      support::SetField(*c, "useAdditionalStates", true);
+      support::SetField(*c, "additionalStatesInTheEnd", std::vector<GameStateID>{end});
     };
     auto& game = MakeState(GameStateID::Game, "Game");
     auto& pause = MakeState(GameStateID::Pause, "Pause");
@@ -178,8 +179,8 @@ TEST_F(GameStateLifecycle, SingleLaunchStateIgnoresTheArrayWhenUseArrayIsClear) 
   StartScene([&] {
     auto& go = MakeBootstrap({GameStateID::Loading, GameStateID::Game});
     auto* installer = go.GetComponent<Morvane::GameStateInstaller>();
-    SetField(*installer, "useArray", false);
-    SetField(*installer, "firstGameState", GameStateID::Result);
+    support::SetField(*installer, "useArray", false);
+    support::SetField(*installer, "firstGameState", GameStateID::Result);
     MakeState(GameStateID::Result, "Result");
   });
   EXPECT_THAT(bootstrap().launchStates, ElementsAre(GameStateID::Result));

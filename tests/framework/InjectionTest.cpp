@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
 #include "ScreenHelpers.h"
 #include "TestSystems.h"
 #include "engine/assets/Resources.h"
@@ -10,6 +9,7 @@
 #include "framework/states/GameSystemWithScreen.h"
 #include "framework/ui/UIManager.h"
 #include "framework/utils/InterfaceRef.h"
+#include "support/GameScene.h"
 #include "ui/FinishUI.h"
 #include "ui/GameUI.h"
 
@@ -43,7 +43,7 @@ class EarlyInstaller : public Morvane::Installer {
   DerivedPlayerData derived;
 };
 
-class Injection : public SceneFixture {
+class Injection : public support::GameScene {
  protected:
   void Build() {
     bootstrapObject = &MakeBootstrap({GameStateID::Game});
@@ -93,7 +93,7 @@ TEST_F(Injection, AdditionalInjectionsComeLastAndWin) {
   StartScene([&] {
     Build();
     auto* installer = bootstrapObject->GetComponent<Morvane::InjectionsInstaller>();
-    SetField(*installer, "additionalInjections", std::vector<engine::Object*>{&other});
+    support::SetField(*installer, "additionalInjections", std::vector<engine::Object*>{&other});
   });
   EXPECT_EQ(inside->Config(), &other);
   EXPECT_EQ(bootstrap().GameConfig(), &config);
@@ -124,7 +124,7 @@ TEST_F(Injection, ItemsToInjectHoldTheScreensThenConfigGameDataAndPlayerData) {
 namespace test {
 namespace {
 
-class ContentInjection : public SceneFixture {};
+class ContentInjection : public support::GameScene {};
 
 TEST_F(ContentInjection, SystemLoadedFromContentIsInjectedLikeOneBuiltInCode) {
   Morvane::RegisterSystem<RecordingSystem<7>>("ContentRecordingSystem");

@@ -1,18 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
 #include "TestSystems.h"
 #include "engine/log/LogCapture.h"
 #include "framework/installers/PlayerDataInstaller.h"
 #include "framework/records/SaveExtension.h"
+#include "support/GameScene.h"
 
 namespace test {
 namespace {
 
 using Morvane::GameStateID;
 
-class PlayerDataInstall : public SceneFixture {
+class PlayerDataInstall : public support::GameScene {
  protected:
   void Start() {
     StartScene([this] {

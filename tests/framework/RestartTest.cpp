@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
 #include "TestSystems.h"
 #include "engine/signals/SignalBus.h"
 #include "framework/records/SaveExtension.h"
 #include "framework/signals/MoneyAddSignal.h"
+#include "support/GameScene.h"
 
 namespace test {
 namespace {
@@ -20,21 +20,21 @@ class MoneyKeeperSystem : public Morvane::GameSystem {
     engine().Module<engine::SignalBus>().Get<MoneyAddSignal>().AddListener(this, &MoneyKeeperSystem::OnMoney);
   }
   void OnGameEnd() override {
-    Note(*this, "OnGameEnd");
+    support::Note(*this, "OnGameEnd");
     player->Money += 42;
   }
-  void OnMoney(float amount) { Note(*this, "money " + std::to_string(static_cast<int>(amount))); }
+  void OnMoney(float amount) { support::Note(*this, "money " + std::to_string(static_cast<int>(amount))); }
 };
 
-class GameRestart : public SceneFixture {
+class GameRestart : public support::GameScene {
  protected:
   void BuildScene() {
     MakeBootstrap({GameStateID::Game});
     auto& game = MakeState(GameStateID::Game, "Game");
     auto* c = game.GetComponent<Morvane::GameStateComponent>();
     // The keeper is reached through two states, and still ends once.
-    SetField(*c, "useAdditionalStates", true);
-    SetField(*c, "additionalStatesInTheEnd", std::vector<GameStateID>{GameStateID::Result});
+    support::SetField(*c, "useAdditionalStates", true);
+    support::SetField(*c, "additionalStatesInTheEnd", std::vector<GameStateID>{GameStateID::Result});
     MakeSystem<MoneyKeeperSystem>("Keeper", &MakeState(GameStateID::Result, "Result"));
   }
   void SetUp() override {

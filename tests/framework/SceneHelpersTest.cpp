@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "FieldSetter.h"
 #include "engine/assets/Resources.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
@@ -18,18 +17,14 @@
 #include "framework/utils/ObjectLookAtTargetComponent.h"
 #include "framework/utils/ParticleComponent.h"
 #include "framework/utils/TemplateFactory.h"
+#include "support/GameScene.h"
 
 namespace test {
 namespace {
 
 using ::testing::ElementsAre;
 
-class SceneHelpers : public ::testing::Test {
- protected:
-  SceneHelpers() { Morvane::RegisterTypes(); }
-  void Frames(int n) { engine.RunFrames(n, 1.0f / 60.0f); }
-  engine::Engine engine;
-};
+class SceneHelpers : public support::GameScene {};
 
 TEST_F(SceneHelpers, CollisionListenerTurnsTriggerContactsIntoItsEventsInOrder) {
   engine.Module<engine::PhysicsWorld>();
@@ -122,7 +117,7 @@ TEST_F(SceneHelpers, ParticleComponentDrivesEveryEffectOfItsObjectTogether) {
 
 TEST_F(SceneHelpers, DestroyComponentRemovesItsObjectAfterItsTime) {
   auto& hit = engine.scene().CreateGameObject("Hit");
-  SetField(hit.AddComponent<Morvane::ObjectDestroyComponent>(), "_timeDestroy", 0.5f);
+  support::SetField(hit.AddComponent<Morvane::ObjectDestroyComponent>(), "_timeDestroy", 0.5f);
   engine::Handle<engine::GameObject> handle(&hit);
   Frames(29);  // just under half a second, counted from its start in the first frame
   EXPECT_TRUE(handle);
@@ -138,7 +133,7 @@ TEST_F(SceneHelpers, LookAtComponentFacesTheMainCameraAfterLeavingItsParent) {
   holder.transform().SetPosition({5, 0, 0});
   auto& label = engine.scene().CreateGameObject("Label", &holder.transform());
   auto& look = label.AddComponent<Morvane::ObjectLookAtTargetComponent>();
-  SetField(look, "isClearParrentObject", true);
+  support::SetField(look, "isClearParrentObject", true);
   Frames(1);
   EXPECT_EQ(label.transform().parent(), nullptr);
   EXPECT_EQ(label.transform().position(), glm::vec3(5, 0, 0));

@@ -2,19 +2,19 @@
 #include <string>
 #include <vector>
 
-#include "FieldSetter.h"
-#include "Journal.h"
 #include "engine/core/Engine.h"
 #include "framework/bootstrap/GameStateID.h"
 #include "framework/ui/UIScreen.h"
+#include "support/FieldSetter.h"
+#include "support/Journal.h"
 
 namespace test {
 
 // Notes when its object is switched on and off.
 class ActivityProbe : public engine::Component {
  public:
-  void OnEnable() override { Note(*this, "on"); }
-  void OnDisable() override { Note(*this, "off"); }
+  void OnEnable() override { support::Note(*this, "on"); }
+  void OnDisable() override { support::Note(*this, "off"); }
 };
 
 // A screen object with a panel child named "<name> Panel".
@@ -25,9 +25,9 @@ T& MakeScreen(engine::Engine& engine, const std::string& name,
   engine::GameObject& panel = engine.scene().CreateGameObject(name + " Panel", &go.transform());
   panel.AddComponent<ActivityProbe>();
   T& screen = go.AddComponent<T>();
-  SetField(screen, "screen", static_cast<engine::Object*>(&panel));
-  SetField(screen, "statesToOpenWith", states);
-  SetField(screen, "shouldOpenWithState", shouldOpen);
+  support::SetField(screen, "screen", static_cast<engine::Object*>(&panel));
+  support::SetField(screen, "statesToOpenWith", states);
+  support::SetField(screen, "shouldOpenWithState", shouldOpen);
   return screen;
 }
 

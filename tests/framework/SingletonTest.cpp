@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
 #include "engine/log/LogCapture.h"
+#include "support/GameScene.h"
 
 namespace test {
 namespace {
@@ -11,7 +11,7 @@ using engine::log::Level;
 using engine::log::LogLine;
 using Morvane::GameStateID;
 
-class SingletonRule : public SceneFixture {};
+class SingletonRule : public support::GameScene {};
 
 TEST_F(SingletonRule, SecondBootstrapLoadedWithTheFirstIsRemovedWithOneErrorLine) {
   engine::log::Capture capture;

@@ -1,7 +1,7 @@
 #pragma once
-#include "Journal.h"
 #include "framework/bootstrap/Bootstrap.h"
 #include "framework/states/GameSystem.h"
+#include "support/Journal.h"
 
 namespace test {
 
@@ -12,15 +12,15 @@ namespace test {
 template <int N = 0>
 class RecordingSystem : public Morvane::GameSystem {
  public:
-  void OnGameStart() override { Note(*this, "OnGameStart"); }
-  void OnStateEnter() override { Note(*this, "OnStateEnter@" + Current()); }
-  void OnInit() override { Note(*this, "OnInit"); }
-  void OnUpdate() override { Note(*this, "OnUpdate"); }
-  void OnLateUpdate() override { Note(*this, "OnLateUpdate"); }
-  void OnFixedUpdate() override { Note(*this, "OnFixedUpdate"); }
-  void OnCustomTick() override { Note(*this, "OnCustomTick"); }
-  void OnStateExit() override { Note(*this, "OnStateExit@" + Current()); }
-  void OnGameEnd() override { Note(*this, "OnGameEnd"); }
+  void OnGameStart() override { support::Note(*this, "OnGameStart"); }
+  void OnStateEnter() override { support::Note(*this, "OnStateEnter@" + Current()); }
+  void OnInit() override { support::Note(*this, "OnInit"); }
+  void OnUpdate() override { support::Note(*this, "OnUpdate"); }
+  void OnLateUpdate() override { support::Note(*this, "OnLateUpdate"); }
+  void OnFixedUpdate() override { support::Note(*this, "OnFixedUpdate"); }
+  void OnCustomTick() override { support::Note(*this, "OnCustomTick"); }
+  void OnStateExit() override { support::Note(*this, "OnStateExit@" + Current()); }
+  void OnGameEnd() override { support::Note(*this, "OnGameEnd"); }
 
   Morvane::PlayerData* Player() const { return player; }
   Morvane::GameData* Game() const { return game; }
@@ -36,19 +36,19 @@ class RecordingSystem : public Morvane::GameSystem {
 template <int N = 0>
 class UpdateOnlySystem : public Morvane::GameSystem {
  public:
-  void OnUpdate() override { Note(*this, "OnUpdate"); }
+  void OnUpdate() override { support::Note(*this, "OnUpdate"); }
 };
 
 template <int N = 0>
 class InitOnlySystem : public Morvane::GameSystem {
  public:
-  void OnInit() override { Note(*this, "OnInit"); }
+  void OnInit() override { support::Note(*this, "OnInit"); }
 };
 
 // A hook overridden in a class between GameSystem and the system's own class counts.
 class InitInBaseSystem : public Morvane::GameSystem {
  public:
-  void OnInit() override { Note(*this, "OnInit"); }
+  void OnInit() override { support::Note(*this, "OnInit"); }
 };
 class InheritsInitSystem : public InitInBaseSystem {};
 

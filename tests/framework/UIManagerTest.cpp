@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
 #include "ScreenHelpers.h"
 #include "framework/ui/UIManager.h"
+#include "support/GameScene.h"
 #include "ui/FinishUI.h"
 #include "ui/GameUI.h"
 
@@ -13,7 +13,7 @@ namespace {
 using Morvane::GameStateID;
 using ::testing::ElementsAre;
 
-class Screens : public SceneFixture {
+class Screens : public support::GameScene {
  protected:
   void Start(const std::function<void()>& screens, std::vector<GameStateID> launch = {GameStateID::Game}) {
     StartScene([&] {
@@ -52,8 +52,8 @@ TEST_F(Screens, ScreenOfTwoStatesClosesOnLeavingOneAndReopensOnTheOther) {
     auto& both = MakeScreen<GameUI>(engine, "HUD", {GameStateID::Game, GameStateID::Result});
     auto& flag = engine.scene().CreateGameObject("Flag");
     flag.AddComponent<ActivityProbe>();
-    SetField(both, "elementsToShowOnHide", std::vector<engine::Object*>{&flag});
-    SetField(both, "elementsToHideOnOpen", std::vector<engine::Object*>{&flag});
+    support::SetField(both, "elementsToShowOnHide", std::vector<engine::Object*>{&flag});
+    support::SetField(both, "elementsToHideOnOpen", std::vector<engine::Object*>{&flag});
   });
   journal().clear();
   bootstrap().ChangeGameState(GameStateID::Result);
@@ -112,9 +112,9 @@ TEST_F(Screens, PanelCanBeTheFirstChild) {
     first = &engine.scene().CreateGameObject("First", &go.transform());
     engine.scene().CreateGameObject("Second", &go.transform());
     screen = &go.AddComponent<Morvane::UIScreen>();
-    SetField(*screen, "getScreenFromChild", true);
-    SetField(*screen, "shouldOpenWithState", true);
-    SetField(*screen, "statesToOpenWith", std::vector<GameStateID>{GameStateID::Result});
+    support::SetField(*screen, "getScreenFromChild", true);
+    support::SetField(*screen, "shouldOpenWithState", true);
+    support::SetField(*screen, "statesToOpenWith", std::vector<GameStateID>{GameStateID::Result});
   });
   EXPECT_EQ(screen->Panel(), first);
   EXPECT_FALSE(first->activeSelf());

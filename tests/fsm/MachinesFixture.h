@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "GameSceneFixture.h"
 #include "ScriptedState.h"
 #include "engine/core/TypeRegistry.h"
 #include "fsm/FSMSystem.h"
 #include "fsm/RegisterFsmTypes.h"
+#include "support/GameScene.h"
 
 namespace fsmtest {
 
 // A game scene with the FSMSystem in the Game state and a few test machines.
-class MachinesFixture : public gametest::GameSceneFixture {
+class MachinesFixture : public support::GameScene {
  protected:
   MachinesFixture() {
     RegisterFsmTypes();
@@ -25,7 +25,7 @@ class MachinesFixture : public gametest::GameSceneFixture {
   // Machines "m0", "m1"... entering `first` (if any) when they initialise; runs the start-up frame.
   void StartScene(int count, State* first = nullptr) {
     Begin();
-    engine::GameObject& game = MakeBootstrap();
+    engine::GameObject& game = MakeGame({Morvane::GameStateID::Result});
     system = &MakeSystem<FSMSystem>("FSMSystem", game);
     for (int i = 0; i < count; ++i) {
       auto& m = engine.scene().CreateGameObject("m" + std::to_string(i)).AddComponent<TestFSM>();

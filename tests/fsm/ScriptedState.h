@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "fsm/FSMBehaviour.h"
 #include "fsm/State.h"
 

@@ -1,23 +1,21 @@
 #include <stdexcept>
 
+#include <gmock/gmock.h>
 #include <glm/gtc/quaternion.hpp>
 
-#include "OfficerWorld.h"
 #include "player/items/BoneCharacterConfig.h"
 #include "player/items/GeneralItemFactory.h"
 #include "player/items/ItemBaseComponent.h"
+#include "support/OfficerWorld.h"
 
 namespace playertest {
 namespace {
 
 // Item rules on small test content: two bats (first record wins), a nested template whose
 // override makes it handcuffs, and a bone table with a second, wrong right hand.
-class ItemRules : public ::testing::Test {
+class ItemRules : public support::OfficerWorld {
  protected:
-  ItemRules() {
-    RegisterContentTypes();
-    resources.SetRoot(PATROL_SOURCE_DIR "/tests/player/fixtures");
-  }
+  ItemRules() { resources.SetRoot(PATROL_SOURCE_DIR "/tests/player/fixtures"); }
 
   // A character of bare bones: Body/Spine/Hand_R and Body/Hand_L, the spine turned and
   // raised so offsets are tested in the bone's frame, with a decoy right hand that is off.
@@ -51,9 +49,6 @@ class ItemRules : public ::testing::Test {
   }
 
   GeneralItemFactory& items() { return resources.Load<GeneralItemFactory>("Configs/Items"); }
-
-  engine::Engine engine;
-  engine::Resources& resources = engine.Module<engine::Resources>();
 };
 
 TEST_F(ItemRules, TheFirstRecordOfAKindWinsAndKindsComeFromTheTemplates) {
@@ -125,18 +120,9 @@ TEST_F(ItemRules, WithoutItsOwnConfigTheFactoryUsesTheBootstrapsOne) {
   engine::GameObject& thug = Thug();
   auto& factory = resources.Load<GeneralItemFactory>("Configs/Items Without Config");
   EXPECT_THROW(factory.Get(ItemType::Bat, thug), std::logic_error);  // no bootstrap, no bones
-  {
-    engine::Scene::Batch batch(engine.scene());
-    engine::PreferencesModule& prefs = engine.Module<engine::PreferencesModule>();
-    prefs.Open(":memory:");
-    engine::GameObject& go = engine.scene().CreateGameObject("Bootstrap");
-    SetField(go.AddComponent<Morvane::Bootstrap>(), "config",
-             static_cast<engine::Object*>(&resources.Load<Morvane::GameConfig>("Configs/GameConfig")));
-    go.AddComponent<Morvane::GameStateInstaller>();
-    go.AddComponent<Morvane::PlayerDataInstaller>();
-    engine::GameObject& game = engine.scene().CreateGameObject("Game");
-    SetField(game.AddComponent<Morvane::GameStateComponent>(), "id", Morvane::GameStateID::Game);
-  }
+  Begin();
+  MakeGame();  // its config is the one of this test content
+  End();
   engine.Frame(kFrame);
   ItemBaseComponent& bat = factory.Get(ItemType::Bat, thug);
   EXPECT_EQ(bat.transform().parent()->gameObject().GetName(), "Hand_L");

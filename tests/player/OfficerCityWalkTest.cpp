@@ -1,13 +1,14 @@
-#include "OfficerWorld.h"
+#include "engine/input/InputModule.h"
 #include "engine/input/TimelineInput.h"
 #include "player/IdlePlayerState.h"
 #include "player/MovePlayerState.h"
+#include "support/OfficerWorld.h"
 
 namespace playertest {
 namespace {
 
 // The officer from the shipped template walking the shipped city.
-class OfficerCityWalk : public OfficerWorld {
+class OfficerCityWalk : public support::OfficerWorld {
  protected:
   PlayerFSM& Ready() {
     LayCity();

@@ -1,17 +1,18 @@
 #include <glm/gtc/quaternion.hpp>
 
-#include "OfficerWorld.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "framework/utils/CollisionListener.h"
 #include "player/IdlePlayerState.h"
 #include "player/MovePlayerState.h"
 #include "player/PlayerDataComponent.h"
+#include "support/OfficerWorld.h"
 
 namespace playertest {
 namespace {
 
-constexpr float kStep = 5.0f * kFrame;  // the factory's 5 m/s over one frame
+constexpr float kStep = 5.0f * support::GameScene::kFrame;  // the factory's 5 m/s over one frame
 
-class OfficerMovement : public OfficerWorld {
+class OfficerMovement : public support::OfficerWorld {
  protected:
   PlayerFSM& Ready() {
     LaySmallTown();

@@ -3,17 +3,14 @@
 
 #include <gmock/gmock.h>
 
-#include "OfficerWorld.h"
+#include "support/OfficerWorld.h"
 
 namespace playertest {
 namespace {
 
-class PlayerFactoryErrors : public ::testing::Test {
+class PlayerFactoryErrors : public support::OfficerWorld {
  protected:
-  PlayerFactoryErrors() {
-    RegisterContentTypes();
-    resources.SetRoot(PATROL_SOURCE_DIR "/tests/player/fixtures");
-  }
+  PlayerFactoryErrors() { resources.SetRoot(PATROL_SOURCE_DIR "/tests/player/fixtures"); }
   std::string Failure(const char* factory) {
     try {
       resources.Load<PlayerFactory>(factory).Get();
@@ -22,9 +19,6 @@ class PlayerFactoryErrors : public ::testing::Test {
     }
     return "no error";
   }
-
-  engine::Engine engine;
-  engine::Resources& resources = engine.Module<engine::Resources>();
 };
 
 TEST_F(PlayerFactoryErrors, ATemplateThatCannotWalkOrCarryIsRefusedAndLeavesNothingBehind) {

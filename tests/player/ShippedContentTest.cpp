@@ -1,12 +1,12 @@
 #include <string>
 #include <vector>
 
-#include "OfficerWorld.h"
 #include "engine/anim/PoseRig.h"
 #include "engine/camera/Renderer.h"
 #include "player/items/BoneCharacterConfig.h"
 #include "player/items/GeneralItemFactory.h"
 #include "player/items/ItemBaseComponent.h"
+#include "support/OfficerWorld.h"
 
 namespace playertest {
 namespace {
@@ -17,7 +17,7 @@ const std::vector<std::string> kBodies = {"Prefabs/Player/Bodies/Body Cadet",
 const std::vector<ItemType> kKinds = {ItemType::Cigar,      ItemType::BagGirl,   ItemType::BagEnemy,
                                       ItemType::SprayPaint, ItemType::Handcuffs, ItemType::Bat};
 
-class ShippedContent : public OfficerWorld {
+class ShippedContent : public support::OfficerWorld {
  protected:
   const Morvane::GameConfig& gameConfig() {
     return resources.Load<Morvane::GameConfig>("Configs/GameConfig");
@@ -40,7 +40,7 @@ TEST_F(ShippedContent, TheGameConfigNamesTheOfficersFactoriesAndBones) {
 TEST_F(ShippedContent, EveryBodyModelCarriesEveryItemOnItsBone) {
   // The shipped factory reads the bone table from the game's config, through the bootstrap.
   Begin();
-  MakeBootstrap();
+  MakeGame();
   End();
   Frames(1);
   ItemFactory& items = *gameConfig().ItemFactory();

@@ -4,11 +4,11 @@
 #include "engine/services/Services.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
-#include "fsm/GameSceneFixture.h"
 #include "services/RegisterServicesTypes.h"
 #include "services/SettingsComponent.h"
 #include "services/SettingsUI.h"
 #include "services/VibrateSystem.h"
+#include "support/GameScene.h"
 
 namespace {
 
@@ -17,14 +17,14 @@ using Snippets::Settings::SettingsUI;
 
 // A game scene with the vibration system and the settings screen: the settings button on the
 // screen's root, the haptics switch inside the window.
-class Haptics : public gametest::GameSceneFixture {
+class Haptics : public support::GameScene {
  protected:
   Haptics() { RegisterServicesTypes(); }
   ~Haptics() override { engine.scene().Clear(); }
 
   void StartScene() {
     Begin();
-    vibrate = &MakeSystem<VibrateSystem>("VibrateSystem", MakeBootstrap());
+    vibrate = &MakeSystem<VibrateSystem>("VibrateSystem", MakeGame({Morvane::GameStateID::Result}));
     engine::GameObject& root = engine.scene().CreateGameObject("Settings");
     engine::GameObject& toggle = engine.scene().CreateGameObject("Settings Button", &root.transform());
     settingsButton = &toggle.AddComponent<engine::UIButton>();
@@ -33,12 +33,12 @@ class Haptics : public gametest::GameSceneFixture {
     picture = &haptic.AddComponent<engine::UIImage>();
     hapticButton = &haptic.AddComponent<engine::UIButton>();
     auto& settings = root.AddComponent<SettingsComponent>();
-    test::SetField(settings, "_windowSettings", static_cast<engine::Object*>(window));
-    test::SetField(settings, "_settingsButton", static_cast<engine::Object*>(settingsButton));
+    support::SetField(settings, "_windowSettings", static_cast<engine::Object*>(window));
+    support::SetField(settings, "_settingsButton", static_cast<engine::Object*>(settingsButton));
     ui = &window->AddComponent<SettingsUI>();
-    test::SetField(*ui, "_hapticEnabledSprite", std::string("circle"));
-    test::SetField(*ui, "_hapticDisabledSprite", std::string("ring"));
-    test::SetField(*ui, "_hapticButton", static_cast<engine::Object*>(hapticButton));
+    support::SetField(*ui, "_hapticEnabledSprite", std::string("circle"));
+    support::SetField(*ui, "_hapticDisabledSprite", std::string("ring"));
+    support::SetField(*ui, "_hapticButton", static_cast<engine::Object*>(hapticButton));
     ui->OnHapticStateChanged.Subscribe([this](bool on) { changes.push_back(on); });
     End();
     Frames(1);  // the settings screen starts here
@@ -49,7 +49,6 @@ class Haptics : public gametest::GameSceneFixture {
     return dynamic_cast<engine::NullHaptics&>(engine.Module<engine::Services>().Haptics()).PulseCount();
   }
   bool Flag() const { return bootstrap().GameData()->IsVibrate; }
-  engine::Prefs& prefs() { return engine.Module<engine::PreferencesModule>().Store(); }
 
   VibrateSystem* vibrate = nullptr;
   SettingsUI* ui = nullptr;

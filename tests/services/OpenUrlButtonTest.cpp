@@ -8,8 +8,8 @@
 #include "engine/services/RecordingUrlOpener.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UIButton.h"
-#include "framework/FieldSetter.h"
 #include "services/OpenURLButtonComponent.h"
+#include "support/FieldSetter.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ class OpenUrlButton : public ::testing::TestWithParam<Address> {
 TEST_P(OpenUrlButton, OpensOnlyWebAddressesWhenClicked) {
   engine::GameObject& go = engine.scene().CreateGameObject("Privacy");
   auto& button = go.AddComponent<engine::UIButton>();
-  test::SetField(go.AddComponent<OpenURLButtonComponent>(), "_url", std::string(GetParam().url));
+  support::SetField(go.AddComponent<OpenURLButtonComponent>(), "_url", std::string(GetParam().url));
   auto& opener = dynamic_cast<engine::RecordingUrlOpener&>(engine.Module<engine::Services>().UrlOpener());
   EXPECT_THAT(opener.Opened(), IsEmpty());
 

@@ -9,7 +9,8 @@
 
 Like tools/citygen, this only saves typing: the JSON files are the content. It reads the
 city plan (districts, regions, streets, gates) from tools/citygen/layout.py, so the level
-and the city agree. Same input, same bytes.
+and the city agree, and lays the files out with the game's patrol-format-assets (build that
+target first, or name it with --formatter). Same input, same bytes.
 
     python3 tools/levelgen/levelgen.py            # writes the files
     python3 tools/levelgen/levelgen.py --out DIR  # somewhere else, to compare"""
@@ -52,12 +53,16 @@ def files():
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--out", default=os.path.join(ROOT, "assets"), help="content root to write into")
+    ap.add_argument("--formatter", help="the patrol-format-assets program (default: the one in build/)")
     args = ap.parse_args()
+    formatter = jsonfmt.find_formatter(ROOT, args.formatter)
     written = files()
+    docs = {}
     for path, doc in written.items():
         target = os.path.join(args.out, path + ".json")
         os.makedirs(os.path.dirname(target), exist_ok=True)
-        jsonfmt.write(target, doc, 110)
+        docs[target] = doc
+    jsonfmt.write_all(formatter, docs)
     print("wrote %d files under %s" % (len(written), args.out))
 
 

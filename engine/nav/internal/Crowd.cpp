@@ -18,11 +18,12 @@ namespace engine::nav {
 namespace {
 
 constexpr float kArrive = 0.05f;             // this close to the end the path is done
-constexpr float kHoldTolerance = 0.01f;      // braking aims at the stopping distance exactly
+constexpr float kHoldTolerance = 0.01f;      // braking aims this far inside the stopping distance
 constexpr float kOutsideMoveSqr = 1e-6f;     // transform moved by someone else
 constexpr float kPathOptimiseRadii = 30.0f;  // look-ahead for shortcuts, in agent radii
 constexpr std::size_t kMaxAgents = 65000;    // the proximity grid numbers agents in 16 bits
 constexpr float kQueueRadii = 8.0f;          // how far past its stopping distance an agent queues
+constexpr float kLeaderOnEnd = 0.1f;         // an agent this near an end is the one walked up to
 
 float FlatLength(const glm::vec3& v) {
   return std::sqrt(v.x * v.x + v.z * v.z);
@@ -261,8 +262,14 @@ void Crowd::Steer(CrowdAgent& a, float dt) {
       Finish(a);
       return;
     }
-    if (toEnd <= o.stoppingDistance + kHoldTolerance) return;  // arrived: stands, keeps the path
+    // Arrived: stands within its stopping distance, keeping the path; once standing, a
+    // push of a hair farther does not start it walking again.
+    if (toEnd <= o.stoppingDistance + (a.holding ? kHoldTolerance : 0.0f)) {
+      a.holding = true;
+      return;
+    }
   }
+  a.holding = false;
   const float topSpeed = std::max(0.0f, o.speed);
   if (o.isStopped || topSpeed <= 0.0f) return;
 
@@ -271,7 +278,8 @@ void Crowd::Steer(CrowdAgent& a, float dt) {
                                     world_.query(), world_.filter());
   float wanted = topSpeed;
   if (endInView) {
-    const float left = std::max(0.0f, toEnd - o.stoppingDistance);
+    // Aimed a hair inside the stopping distance, so it comes to rest within it.
+    const float left = std::max(0.0f, toEnd - std::max(0.0f, o.stoppingDistance - kHoldTolerance));
     if (o.autoBraking) wanted = std::min(wanted, std::sqrt(2.0f * std::max(o.acceleration, 0.01f) * left));
     wanted = std::min(wanted, left / dt);  // never past the end within one step
   }
@@ -285,8 +293,8 @@ void Crowd::Steer(CrowdAgent& a, float dt) {
 
 // Several agents meant to stand near one place (prisoners following the officer) cannot all
 // fit within the stopping distance: one that touches an agent already standing nearer the
-// end counts as arrived too, instead of shoving forever. Agents sent to an exact spot
-// (no stopping distance) never queue.
+// end (other than one standing on the end) counts as arrived too, instead of shoving
+// forever. Agents sent to an exact spot (no stopping distance) never queue.
 bool Crowd::JoinQueue(CrowdAgent& a) {
   if (!a.steering || a.toEnd < 0.0f || a.owner->stoppingDistance <= 0.0f) return false;
   const float radius = std::max(0.05f, a.owner->radius);
@@ -298,6 +306,9 @@ bool Crowd::JoinQueue(CrowdAgent& a) {
     // "Touching" with some room: separation keeps a crowd a little apart.
     const float contact = 1.6f * (radius + std::max(0.05f, b.owner->radius));
     if (FlatLength(b.pos - a.pos) > contact || FlatLength(b.pos - end) >= a.toEnd) continue;
+    // Whoever stands on the end itself is what it walks up to (the officer his prisoners
+    // follow), not the back of a queue: it walks on to its stopping distance.
+    if (FlatLength(b.pos - end) < kLeaderOnEnd) continue;
     a.steering = false;
     a.dvel = glm::vec3(0.0f);
     return true;

@@ -57,6 +57,7 @@ struct CrowdAgent {
   glm::vec3 moved{0.0f};    // Move() offsets since the last step
   glm::vec3 seenVel{0.0f};  // how others see it moving (walking plus Move())
   bool steering = false;    // wants to move this step: avoidance and corners are worth it
+  bool holding = false;     // stands at its stopping distance; a small push does not move it again
 
   struct Neighbour {
     std::uint32_t index;

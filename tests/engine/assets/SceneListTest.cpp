@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "ContentTest.h"
+#include "engine/assets/ValidateContent.h"
 
 namespace assets_test {
 namespace {
@@ -32,6 +35,20 @@ TEST_F(SceneListTest, ADeferredSceneLoadHappensAtTheEndOfTheFrame) {
   engine.Frame(1.0f / 60);
   EXPECT_EQ(engine.scene().Find("HUD"), nullptr);
   EXPECT_NE(engine.scene().Find("Menu"), nullptr);
+}
+
+TEST_F(SceneListTest, AnEmptySceneListFailsInstallingAndValidationAlike) {
+  const TempContent content;
+  content.Write("scenes.json", R"({"scenes": []})");
+  resources.SetRoot(content.root());
+  const std::string message = "scenes.json: \"scenes\" lists no scene; the game starts with the first one";
+  try {
+    resources.InstallSceneList();
+    ADD_FAILURE() << "an empty scene list was installed";
+  } catch (const engine::ContentError& e) {
+    EXPECT_EQ(std::string(e.what()), message);
+  }
+  EXPECT_THAT(engine::ValidateContent(content.root()), ::testing::ElementsAre(message));
 }
 
 }  // namespace

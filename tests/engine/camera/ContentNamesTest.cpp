@@ -7,23 +7,10 @@
 #include "CameraFixture.h"
 #include "engine/camera/RegisterTypes.h"
 #include "engine/core/TypeRegistry.h"
+#include "support/FieldNames.h"
 
 namespace camera_test {
 namespace {
-
-// The names content uses for every field of a component.
-class Names : public engine::PartialFieldVisitor {
- public:
-  using engine::PartialFieldVisitor::Value;
-  std::vector<std::string> seen;
-  void Value(std::string_view n, bool&) override { seen.emplace_back(n); }
-  void Value(std::string_view n, std::int32_t&) override { seen.emplace_back(n); }
-  void Value(std::string_view n, float&) override { seen.emplace_back(n); }
-  void Value(std::string_view n, glm::vec3&) override { seen.emplace_back(n); }
-  void Value(std::string_view n, glm::vec4&) override { seen.emplace_back(n); }
-  void Enum(std::string_view n, const engine::EnumInfo&, std::int64_t&) override { seen.emplace_back(n); }
-  void Reference(std::string_view n, engine::RefSlot&) override { seen.emplace_back(n); }
-};
 
 using Strings = std::vector<std::string>;
 
@@ -42,10 +29,7 @@ TEST_F(CameraTest, ContentNamesTheCameraComponentsAndTheirFields) {
   for (const auto& [name, fields] : expected) {
     const engine::ComponentType* type = engine::TypeRegistry::FindComponent(name);
     ASSERT_NE(type, nullptr) << name;
-    engine::Component& c = type->add(Make(name));
-    Names names;
-    c.VisitFields(names);
-    EXPECT_EQ(names.seen, fields) << name;
+    EXPECT_EQ(support::FieldNames::Of(type->add(Make(name))), fields) << name;
   }
 }
 

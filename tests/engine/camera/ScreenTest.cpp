@@ -38,6 +38,17 @@ TEST(ScreenSizeText, ParsesWidthByHeightAndRejectsAnythingElse) {
       EXPECT_NE(std::string(e.what()).find(std::string("'") + bad + "'"), std::string::npos) << e.what();
     }
   }
+  // Control bytes come back escaped, never raw.
+  EXPECT_THROW(
+      {
+        try {
+          engine::Screen::ParseSize("\x1b[2Jx10");
+        } catch (const std::invalid_argument& e) {
+          EXPECT_EQ(std::string(e.what()).rfind(R"(screen size '\x1b[2Jx10')", 0), 0u) << e.what();
+          throw;
+        }
+      },
+      std::invalid_argument);
 }
 
 }  // namespace

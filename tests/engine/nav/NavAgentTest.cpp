@@ -211,6 +211,27 @@ TEST_F(NavTest, FollowersWithAStoppingDistanceSettleAroundTheirLeader) {
       << "the leader is not shoved by its followers";
 }
 
+// Someone following a standing agent up to a stopping distance ends up within that distance
+// of it (not a hair outside, and not stopped short by touching it), and stays there.
+TEST_F(NavTest, AFollowerComesToRestWithinItsStoppingDistanceOfTheOneStandingOnItsEnd) {
+  BuildTown();
+  NavMeshAgent& leader = Agent({-15, 0, 15}, 10);
+  NavMeshAgent& follower = Agent({-15, 0, 5}, 20);
+  follower.stoppingDistance = 1.5f;
+  follower.acceleration = 20.0f;
+  ASSERT_TRUE(follower.SetDestination(leader.transform().position()));
+  Run(10);  // under way
+  const bool settled = RunUntil(10 * 60, [&] {
+    follower.SetDestination(leader.transform().position());
+    return glm::length(follower.velocity()) == 0.0f && follower.hasPath();
+  });
+  ASSERT_TRUE(settled);
+  Run(60);
+  const float d = glm::distance(follower.transform().position(), leader.transform().position());
+  EXPECT_LE(d, 1.5f);
+  EXPECT_GE(d, 1.5f - 0.05f);
+}
+
 TEST_F(NavTest, AMoreImportantAgentPushesThroughAStandingOne) {
   BuildTown();
   NavMeshAgent& stander = Agent({0, 0, -17.7f}, 70);

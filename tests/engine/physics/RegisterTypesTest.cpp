@@ -10,36 +10,11 @@
 #include "PhysicsFixture.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/RegisterTypes.h"
+#include "support/FieldNames.h"
+#include "support/FieldSetter.h"
 
 namespace physics_test {
 namespace {
-
-// Sets fields by name, as the content loader does.
-class Setter : public engine::PartialFieldVisitor {
- public:
-  using PartialFieldVisitor::Value;
-  std::vector<std::string> names;
-  void Value(std::string_view name, bool& v) override {
-    names.emplace_back(name);
-    if (name == "isTrigger") v = true;
-  }
-  void Value(std::string_view name, float& v) override {
-    names.emplace_back(name);
-    v = 3.0f;
-  }
-  void Value(std::string_view name, std::int32_t& v) override {
-    names.emplace_back(name);
-    v = 2;
-  }
-  void Value(std::string_view name, glm::vec2& v) override {
-    names.emplace_back(name);
-    v = {4, 5};
-  }
-  void Value(std::string_view name, glm::vec3& v) override {
-    names.emplace_back(name);
-    v = {4, 5, 6};
-  }
-};
 
 TEST(PhysicsTypes, ContentNamesEveryComponentAndItsFields) {
   engine::physics::RegisterTypes();
@@ -63,12 +38,14 @@ TEST(PhysicsTypes, ContentNamesEveryComponentAndItsFields) {
     ASSERT_NE(type, nullptr) << x.name;
     engine::Component& c = type->add(go);
     EXPECT_EQ(std::type_index(typeid(c)), type->type) << x.name;
-    Setter setter;
-    c.VisitFields(setter);
-    EXPECT_EQ(setter.names, x.fields) << x.name;
+    EXPECT_EQ(support::FieldNames::Of(c), x.fields) << x.name;
   }
   auto* capsule = go.GetComponent<engine::CapsuleCollider>();
   ASSERT_NE(capsule, nullptr);
+  // Set by name, as the content loader does.
+  support::SetField(*capsule, "isTrigger", true);
+  support::SetField(*capsule, "direction", 2);
+  support::SetField(*capsule, "height", 3.0f);
   EXPECT_TRUE(capsule->isTrigger);
   EXPECT_EQ(capsule->direction, 2);
   EXPECT_FLOAT_EQ(capsule->height, 3.0f);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/prefs/DataDirectory.h"
+#include "engine/prefs/PrefsError.h"
 
 namespace {
 
@@ -54,6 +55,10 @@ TEST(DataDirectory, FollowsOverrideThenXdgDataHomeThenHome) {
     ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
     EXPECT_EQ(DataDirectory(c.override), c.expected) << "XDG_DATA_HOME=" << c.xdg.value_or("(unset)");
   }
+}
+
+TEST(DataDirectory, AnEmptyOverrideIsRefusedRatherThanMeaningTheCurrentFolder) {
+  EXPECT_THROW(DataDirectory(fs::path()), engine::PrefsError);
 }
 
 TEST(DataDirectory, WithoutHomeUsesTheUsersHomeFolder) {

@@ -7,6 +7,7 @@
 #include "engine/ui/UILayoutModule.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UITree.h"
+#include "support/FieldSetter.h"
 
 namespace {
 
@@ -92,31 +93,15 @@ TEST_F(Layout, MovingTheTransformMovesTheWidgetAndSurvivesAResize) {
   EXPECT_NEAR(rect.anchoredPosition().y, 400 - 1920, 1e-3f);
 }
 
-// Sets one vec2 field by name, the way the content loader does.
-class SetVec2 : public engine::PartialFieldVisitor {
- public:
-  SetVec2(std::string_view name, glm::vec2 value) : name_(name), value_(value) {}
-  using engine::PartialFieldVisitor::Value;
-  void Value(std::string_view name, glm::vec2& v) override {
-    if (name == name_) v = value_;
-  }
-
- private:
-  std::string_view name_;
-  glm::vec2 value_;
-};
-
 TEST_F(Layout, LoadedFieldsPlaceTheObjectByAnchoredPosition) {
   auto& canvas = MakeCanvas("HUD");
   auto& go = engine.scene().CreateGameObject("Loaded", &canvas.transform());
   go.transform().SetLocalPosition({7, 7, 3});  // the node's own position: x/y give way, z stays
   auto& rect = go.AddComponent<engine::UIRect>();
-  SetVec2 anchors("anchorMin", {0, 0});
-  rect.VisitFields(anchors);
-  SetVec2 anchorsMax("anchorMax", {0, 0});
-  rect.VisitFields(anchorsMax);
-  SetVec2 position("anchoredPosition", {10, 20});
-  rect.VisitFields(position);
+  // Set by name, the way the content loader does.
+  support::SetField(rect, "anchorMin", glm::vec2(0, 0));
+  support::SetField(rect, "anchorMax", glm::vec2(0, 0));
+  support::SetField(rect, "anchoredPosition", glm::vec2(10, 20));
   EXPECT_NEAR(go.transform().position().x, 10, 1e-3f);
   EXPECT_NEAR(go.transform().position().y, 20, 1e-3f);
   EXPECT_EQ(go.transform().localPosition().z, 3.0f);

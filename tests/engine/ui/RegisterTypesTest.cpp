@@ -8,22 +8,9 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/RegisterTypes.h"
+#include "support/FieldNames.h"
 
 namespace {
-
-// Lists the field names a component offers to content.
-class FieldNames : public engine::PartialFieldVisitor {
- public:
-  std::vector<std::string> names;
-  using engine::PartialFieldVisitor::Value;
-  void Value(std::string_view n, bool&) override { names.emplace_back(n); }
-  void Value(std::string_view n, std::int32_t&) override { names.emplace_back(n); }
-  void Value(std::string_view n, float&) override { names.emplace_back(n); }
-  void Value(std::string_view n, std::string&) override { names.emplace_back(n); }
-  void Value(std::string_view n, glm::vec2&) override { names.emplace_back(n); }
-  void Value(std::string_view n, glm::vec4&) override { names.emplace_back(n); }
-  void Enum(std::string_view n, const engine::EnumInfo&, std::int64_t&) override { names.emplace_back(n); }
-};
 
 TEST(UITypes, ContentNamesEveryWidgetAndItsFields) {
   engine::ui::RegisterTypes();
@@ -47,10 +34,7 @@ TEST(UITypes, ContentNamesEveryWidgetAndItsFields) {
     const engine::ComponentType* t = engine::TypeRegistry::FindComponent(type);
     ASSERT_NE(t, nullptr) << type;
     auto& go = engine.scene().CreateGameObject(type);
-    engine::Component& c = t->add(go);
-    FieldNames names;
-    c.VisitFields(names);
-    EXPECT_EQ(names.names, fields) << type;
+    EXPECT_EQ(support::FieldNames::Of(t->add(go)), fields) << type;
   }
 }
 

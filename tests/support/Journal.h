@@ -8,7 +8,7 @@
 #include "engine/core/EngineModule.h"
 #include "engine/core/GameObject.h"
 
-namespace test {
+namespace support {
 
 // What happened, in order, as "<object name>:<event>", kept per engine.
 class Journal : public engine::EngineModule {
@@ -21,4 +21,4 @@ inline void Note(const engine::Component& c, std::string_view what) {
   c.engine().Module<Journal>().lines.push_back(c.gameObject().GetName() + ":" + std::string(what));
 }
 
-}  // namespace test
+}  // namespace support

@@ -1,20 +1,24 @@
 #pragma once
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/core/Object.h"
 #include "engine/core/Reflect.h"
 
-namespace test {
+namespace support {
 
-// Sets one declared field by name, the way content does, so tests can configure private
-// designer fields without a JSON file.
+// Sets one declared field by name, the way content does, so a test can configure private
+// designer fields (values, enums, references, lists) without writing a JSON file.
 template <class V>
-class FieldSetter : public engine::PartialFieldVisitor {
+class FieldSetter final : public engine::PartialFieldVisitor {
  public:
   FieldSetter(std::string_view name, const V& value) : name_(name), value_(value) {}
   bool Found() const { return found_; }
@@ -34,6 +38,7 @@ class FieldSetter : public engine::PartialFieldVisitor {
       found_ = true;
     }
   }
+  // Any pointer to an object: the slot takes it only when it is of the field's kind.
   void Reference(std::string_view n, engine::RefSlot& slot) override {
     if constexpr (std::is_convertible_v<V, engine::Object*>) {
       if (n != name_) return;
@@ -83,4 +88,4 @@ void SetField(T& object, std::string_view name, const V& value) {
   if (!setter.Found()) throw std::logic_error("no settable field " + std::string(name));
 }
 
-}  // namespace test
+}  // namespace support
