@@ -1,17 +1,26 @@
 #pragma once
 #include <memory>
+#include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/EngineModule.h"
+#include "engine/ui/UILayoutModule.h"
 #include "render/GameRenderer.h"
 
 namespace render {
 
 // Puts the drawing in the frame's draw phase: after the cameras, before the frame's
 // deferred destruction, as the engine orders it. Needs a current GL context for its
-// whole life; the window owner removes it before closing the context.
+// whole life; the window owner removes it before closing the context. While it is there,
+// the UI keeps its draw items for it.
 class DrawModule : public engine::EngineModule {
  public:
-  explicit DrawModule(engine::Engine& engine) : EngineModule(engine) {}
+  explicit DrawModule(engine::Engine& engine) : EngineModule(engine) {
+    engine.Module<engine::UILayoutModule>().SetKeepDrawItems(true);
+  }
+  ~DrawModule() override {
+    if (auto* ui = engine().FindModule<engine::UILayoutModule>()) ui->SetKeepDrawItems(false);
+  }
 
   void SetTarget(int width, int height, const GameRenderer::Overlay& overlay) {
     width_ = width;
@@ -19,7 +28,7 @@ class DrawModule : public engine::EngineModule {
     overlay_ = overlay;
   }
   GameRenderer& renderer() { return renderer_; }
-  void OnDraw() override { renderer_.Draw(engine(), width_, height_, overlay_); }
+  void OnDraw() override { renderer_.Draw(std::as_const(engine()), width_, height_, overlay_); }
 
  private:
   GameRenderer renderer_;

@@ -15,7 +15,7 @@ void GameRenderer::SetPointer(float x, float y, bool down) {
   hud_->SetPointer(x, y, down);
 }
 
-void GameRenderer::Draw(engine::Engine& engine, int width, int height, const Overlay& overlay) {
+void GameRenderer::Draw(const engine::Engine& engine, int width, int height, const Overlay& overlay) {
   glViewport(0, 0, width, height);
   WorldDrawList list;
   const bool hasCamera = CollectWorld(engine, static_cast<float>(width) / static_cast<float>(height), list);

@@ -24,7 +24,9 @@ class GameRenderer {
     bool inspector = false;  // the live records view (F1)
     float deltaTime = 1.0f / 60.0f;
   };
-  void Draw(engine::Engine& engine, int width, int height, const Overlay& overlay);
+  // Reads the engine and never changes it: the world from its cameras and renderers, the
+  // HUD from the UI's draw items of this frame.
+  void Draw(const engine::Engine& engine, int width, int height, const Overlay& overlay);
   Image Capture(int width, int height) const { return ReadFramebuffer(width, height); }
 
   // Pointer for the inspector window (pixels, origin top-left).

@@ -9,10 +9,8 @@
 #include <string>
 
 #include "engine/input/InputModule.h"
-#include "engine/ui/UIImage.h"
-#include "engine/ui/UIRoot.h"
-#include "engine/ui/UISlider.h"
-#include "engine/ui/UIText.h"
+#include "engine/ui/UIDrawItem.h"
+#include "engine/ui/UILayoutModule.h"
 #include "render/RecordsOverlay.h"
 
 namespace render {
@@ -67,82 +65,77 @@ void DrawPie(ImDrawList* dl, ImVec2 c, float radius, float fill, bool clockwise,
 }
 
 void DrawImage(ImDrawList* dl, const engine::UIDrawItem& item, const Box& b) {
-  const engine::UIImage& img = *item.image;
+  using engine::UIShape;
   const ImU32 col = Color(item.color);
-  const std::string& sprite = img.sprite();
   const ImVec2 c((b.min.x + b.max.x) * 0.5f, (b.min.y + b.max.y) * 0.5f);
   const float r = std::min(b.w, b.h) * 0.5f;
-  const float fill = img.fillMethod() == engine::FillMethod::None ? 1.0f : img.fillAmount();
-  if (sprite == "ring") {
-    DrawRing(dl, c, r * 0.86f, std::max(2.0f, r * 0.22f), fill, img.fillClockwise(), col);
-  } else if (sprite == "circle" || sprite == "coin" || sprite == "dot") {
-    if (img.fillMethod() == engine::FillMethod::Radial360)
-      DrawPie(dl, c, r, fill, img.fillClockwise(), col);
+  const float fill = item.fillAmount;
+  if (item.shape == UIShape::Ring) {
+    DrawRing(dl, c, r * 0.86f, std::max(2.0f, r * 0.22f), fill, item.fillClockwise, col);
+  } else if (item.shape == UIShape::Circle || item.shape == UIShape::Coin) {
+    if (item.fillMethod == engine::FillMethod::Radial360)
+      DrawPie(dl, c, r, fill, item.fillClockwise, col);
     else
       dl->AddCircleFilled(c, r, col, 40);
-    if (sprite == "coin") {
+    if (item.shape == UIShape::Coin) {
       dl->AddCircle(c, r * 0.72f, Color({0.85f, 0.55f, 0.05f, item.color.a}), 32, std::max(1.5f, r * 0.12f));
     }
-  } else if (sprite == "arrow") {
+  } else if (item.shape == UIShape::Arrow) {
     const float rot = item.quad.Rotation();
     auto at = [&](float x, float y) {
       const float cs = std::cos(-rot), sn = std::sin(-rot);
       return ImVec2(c.x + (x * cs - y * sn) * r, c.y + (x * sn + y * cs) * r);
     };
     dl->AddTriangleFilled(at(1.0f, 0.0f), at(-0.6f, -0.7f), at(-0.6f, 0.7f), col);
-  } else if (sprite == "lock") {
+  } else if (item.shape == UIShape::Lock) {
     dl->AddRectFilled(ImVec2(c.x - r * 0.6f, c.y - r * 0.1f), ImVec2(c.x + r * 0.6f, c.y + r * 0.8f), col,
                       r * 0.15f);
     dl->PathArcTo(ImVec2(c.x, c.y - r * 0.1f), r * 0.4f, IM_PI, 2.0f * IM_PI, 16);
     dl->PathStroke(col, 0, r * 0.18f);
-  } else if (img.fillMethod() == engine::FillMethod::Radial360) {
-    DrawPie(dl, c, r, fill, img.fillClockwise(), col);
+  } else if (item.fillMethod == engine::FillMethod::Radial360) {
+    DrawPie(dl, c, r, fill, item.fillClockwise, col);
   } else {
     ImVec2 min = b.min, max = b.max;
-    if (img.fillMethod() == engine::FillMethod::Horizontal) {
+    if (item.fillMethod == engine::FillMethod::Horizontal) {
       const float w = b.w * std::clamp(fill, 0.0f, 1.0f);
-      if (img.fillOrigin() == 0)
+      if (item.fillOrigin == 0)
         max.x = min.x + w;
       else
         min.x = max.x - w;
-    } else if (img.fillMethod() == engine::FillMethod::Vertical) {
+    } else if (item.fillMethod == engine::FillMethod::Vertical) {
       const float h = b.h * std::clamp(fill, 0.0f, 1.0f);
-      if (img.fillOrigin() == 0)
+      if (item.fillOrigin == 0)
         min.y = max.y - h;
       else
         max.y = min.y + h;
     }
-    const float rounding =
-        (sprite == "rounded" || sprite == "panel" || sprite == "button") ? std::min(b.w, b.h) * 0.25f : 0.0f;
+    const float rounding = item.shape == UIShape::RoundedRect ? std::min(b.w, b.h) * 0.25f : 0.0f;
     dl->AddRectFilled(min, max, col, rounding);
   }
 }
 
 void DrawText(ImDrawList* dl, ImFont* font, const engine::UIDrawItem& item, const Box& b) {
-  const engine::UIText& t = *item.text;
-  if (t.text().empty() || item.fontSize <= 0.0f) return;
   const float size = item.fontSize;
-  const ImVec2 extent = font->CalcTextSizeA(size, b.w > 0 ? 1e6f : 1e6f, 0.0f, t.text().c_str());
-  const int a = static_cast<int>(t.alignment());  // Upper/Middle/Lower x Left/Center/Right
+  const char* text = item.text.c_str();
+  const ImVec2 extent = font->CalcTextSizeA(size, 1e6f, 0.0f, text);
+  const int a = static_cast<int>(item.alignment);  // Upper/Middle/Lower x Left/Center/Right
   const int row = a / 3, col = a % 3;
   const float x = col == 0 ? b.min.x : col == 1 ? (b.min.x + b.max.x - extent.x) * 0.5f : b.max.x - extent.x;
   const float y = row == 0 ? b.min.y : row == 1 ? (b.min.y + b.max.y - extent.y) * 0.5f : b.max.y - extent.y;
   // A soft drop shadow keeps white text readable over the bright city.
   const ImU32 shadow = Color({0.0f, 0.0f, 0.0f, 0.35f * item.color.a});
-  dl->AddText(font, size, ImVec2(x + size * 0.04f, y + size * 0.05f), shadow, t.text().c_str());
-  dl->AddText(font, size, ImVec2(x, y), Color(item.color), t.text().c_str());
+  dl->AddText(font, size, ImVec2(x + size * 0.04f, y + size * 0.05f), shadow, text);
+  dl->AddText(font, size, ImVec2(x, y), Color(item.color), text);
 }
 
 void DrawSlider(ImDrawList* dl, const engine::UIDrawItem& item, const Box& b) {
-  const engine::UISlider& s = *item.slider;
   const float rounding = b.h * 0.5f;
-  auto tint = [&](glm::vec4 c) { return Color(c * item.color); };
-  dl->AddRectFilled(b.min, b.max, tint(s.backgroundColor), rounding);
-  const float v = std::clamp(s.normalizedValue(), 0.0f, 1.0f);
-  if (v > 0.0f) dl->AddRectFilled(b.min, ImVec2(b.min.x + b.w * v, b.max.y), tint(s.fillColor), rounding);
-  if (s.showHandle)
+  dl->AddRectFilled(b.min, b.max, Color(item.trackColor), rounding);
+  const float v = item.value;
+  if (v > 0.0f) dl->AddRectFilled(b.min, ImVec2(b.min.x + b.w * v, b.max.y), Color(item.fillColor), rounding);
+  if (item.showHandle)
     dl->AddCircleFilled(ImVec2(b.min.x + b.w * v, (b.min.y + b.max.y) * 0.5f), b.h * 0.8f,
-                        tint(s.handleColor));
+                        Color(item.handleColor));
 }
 
 ImFont* LoadFont(const char* file, float size = kFontBase) {
@@ -181,7 +174,7 @@ void HudPass::SetPointer(float x, float y, bool down) {
   pointerDown_ = down;
 }
 
-void HudPass::Draw(engine::Engine& engine, int width, int height, bool paused, bool inspector, float dt,
+void HudPass::Draw(const engine::Engine& engine, int width, int height, bool paused, bool inspector, float dt,
                    const glm::mat4& viewProjection) {
   (void)viewProjection;
   ImGuiIO& io = ImGui::GetIO();
@@ -193,24 +186,25 @@ void HudPass::Draw(engine::Engine& engine, int width, int height, bool paused, b
   ImGui::NewFrame();
   ImDrawList* dl = ImGui::GetBackgroundDrawList();
 
-  const auto items = engine::UIRoot::CollectDrawList(engine.scene(), width, height);
-  for (const engine::UIDrawItem& item : items) {
+  static const std::vector<engine::UIDrawItem> kNone;
+  const auto* ui = engine.FindModule<engine::UILayoutModule>();
+  for (const engine::UIDrawItem& item : ui ? ui->drawItems() : kNone) {
     const engine::UIQuad q = item.quad.ToTopLeftOrigin(static_cast<float>(height));
     const Box b = AxisBox(q);
     switch (item.kind) {
       case engine::UIDrawKind::Image:
-        if (item.image) DrawImage(dl, item, b);
+        DrawImage(dl, item, b);
         break;
       case engine::UIDrawKind::Text:
-        if (item.text) DrawText(dl, item.text->bold() ? bold_ : regular_, item, b);
+        DrawText(dl, item.bold ? bold_ : regular_, item, b);
         break;
       case engine::UIDrawKind::Slider:
-        if (item.slider) DrawSlider(dl, item, b);
+        DrawSlider(dl, item, b);
         break;
     }
   }
 
-  if (auto* input = engine.FindModule<engine::InputModule>()) {
+  if (const auto* input = engine.FindModule<engine::InputModule>()) {
     const engine::JoystickVisual& v = input->joystick().Visual();
     if (v.shown) {
       // Screen pixels of the joystick are y-up like the UI; flip to draw.

@@ -7,9 +7,9 @@ struct ImFont;
 
 namespace render {
 
-// The screen-space layer drawn with Dear ImGui draw lists: every UI widget of the scene
-// (screen- and world-space canvases), the floating joystick, the paused banner and the
-// live records inspector.
+// The screen-space layer drawn with Dear ImGui draw lists: the UI's draw items of the frame
+// (screen- and world-space canvases, as plain shapes, texts and sliders), the floating
+// joystick, the paused banner and the live records inspector. Reads, never writes.
 class HudPass {
  public:
   HudPass();
@@ -18,7 +18,7 @@ class HudPass {
   HudPass& operator=(const HudPass&) = delete;
 
   void SetPointer(float x, float y, bool down);
-  void Draw(engine::Engine& engine, int width, int height, bool paused, bool inspector, float dt,
+  void Draw(const engine::Engine& engine, int width, int height, bool paused, bool inspector, float dt,
             const glm::mat4& viewProjection);
 
  private:

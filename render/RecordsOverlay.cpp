@@ -30,7 +30,7 @@ void DrawRows(const std::vector<Morvane::Tools::FieldRow>& rows) {
 
 }  // namespace
 
-void DrawRecordsOverlay(engine::Engine& engine, ImFont* font) {
+void DrawRecordsOverlay(const engine::Engine& engine, ImFont* font) {
   ImGuiIO& io = ImGui::GetIO();
   ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowSize(ImVec2(io.DisplaySize.x * 0.85f, io.DisplaySize.y * 0.6f), ImGuiCond_FirstUseEver);

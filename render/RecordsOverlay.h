@@ -7,6 +7,6 @@ namespace render {
 
 // The live records (the player's saved record and the scene's runtime record) as an
 // overlay window, read through the scene's records drawer. Read-only.
-void DrawRecordsOverlay(engine::Engine& engine, ImFont* font);
+void DrawRecordsOverlay(const engine::Engine& engine, ImFont* font);
 
 }  // namespace render

@@ -50,9 +50,9 @@ Primitive ToPrimitive(engine::PrimitiveMesh m) {
 
 }  // namespace
 
-bool CollectWorld(engine::Engine& engine, float aspect, WorldDrawList& out) {
+bool CollectWorld(const engine::Engine& engine, float aspect, WorldDrawList& out) {
   out.Clear();
-  engine::Camera* cam = engine::Camera::Main(engine.scene());
+  const engine::Camera* cam = engine::Camera::Main(engine.scene());
   if (!cam) return false;
   out.view = cam->viewMatrix();
   out.projection = cam->projectionMatrix();
@@ -61,7 +61,7 @@ bool CollectWorld(engine::Engine& engine, float aspect, WorldDrawList& out) {
   out.sky = glm::vec3(cam->backgroundColor);
 
   // Particles as small low-poly spheres: bursts read as puffs and sparks at phone size.
-  if (auto* fx = engine.FindModule<engine::ParticleSystems>()) {
+  if (const auto* fx = engine.FindModule<engine::ParticleSystems>()) {
     for (const engine::ParticleSystem* ps : fx->all()) {
       for (const engine::Particle& p : ps->Particles()) {
         if (p.size <= 0.0f || p.color.a <= 0.01f) continue;
@@ -76,9 +76,9 @@ bool CollectWorld(engine::Engine& engine, float aspect, WorldDrawList& out) {
     }
   }
 
-  auto* renderers = engine.FindModule<engine::Renderers>();
+  const auto* renderers = engine.FindModule<engine::Renderers>();
   if (!renderers) return true;
-  for (engine::Renderer* r : renderers->all()) {
+  for (const engine::Renderer* r : renderers->all()) {
     if (!r->IsActiveAndEnabled()) continue;
     const Primitive p = ToPrimitive(r->mesh);
     const Instance inst{r->modelMatrix() * UnitFit(p), r->color};

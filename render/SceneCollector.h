@@ -6,6 +6,6 @@ namespace render {
 
 // Reads the scene's renderers and main camera into a draw list. Never writes game state.
 // Returns false when the scene has no camera to look through.
-bool CollectWorld(engine::Engine& engine, float aspect, WorldDrawList& out);
+bool CollectWorld(const engine::Engine& engine, float aspect, WorldDrawList& out);
 
 }  // namespace render

@@ -1,5 +1,7 @@
 #include "engine/camera/Camera.h"
 
+#include <utility>
+
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -26,6 +28,11 @@ void Camera::OnDisable() {
 
 Camera* Camera::Main(Scene& scene) {
   Cameras* cams = scene.engine().FindModule<Cameras>();
+  return cams ? cams->Main() : nullptr;
+}
+
+const Camera* Camera::Main(const Scene& scene) {
+  const Cameras* cams = std::as_const(scene.engine()).FindModule<Cameras>();
   return cams ? cams->Main() : nullptr;
 }
 

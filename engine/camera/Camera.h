@@ -44,6 +44,7 @@ class Camera : public Component {
   // The first enabled camera on an active object marked isMain (in the order they were
   // switched on), or null.
   static Camera* Main(Scene& scene);
+  static const Camera* Main(const Scene& scene);
 
   int pixelWidth() const;
   int pixelHeight() const;

@@ -26,6 +26,7 @@ class Engine {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   Scene& scene() { return *scene_; }
+  const Scene& scene() const { return *scene_; }
   Routines& routines() { return routines_; }
   Random& random() { return random_; }
 
@@ -40,10 +41,15 @@ class Engine {
     return AddModule(std::make_unique<M>(*this));
   }
   template <class M>
-  M* FindModule() const {
+  M* FindModule() {
     for (const auto& e : modules_)
       if (e.type == std::type_index(typeid(M))) return static_cast<M*>(e.module.get());
     return nullptr;
+  }
+  // Through a const engine (the renderer's view) a facility is only read.
+  template <class M>
+  const M* FindModule() const {
+    return const_cast<Engine*>(this)->FindModule<M>();
   }
   template <class M>
   M& AddModule(std::unique_ptr<M> m) {

@@ -1,36 +1,55 @@
 #pragma once
+#include <string>
+
 #include <glm/vec4.hpp>
 
 #include "engine/ui/UIGeometry.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 
 namespace engine {
 
-class Canvas;
 class GameObject;
-class UIImage;
-class UISlider;
-class UIText;
 
 enum class UIDrawKind { Image, Text, Slider };
+ENGINE_ENUM_NAMES(UIDrawKind, Image, Text, Slider)
 
-// One widget to draw this frame, in drawing order. Geometry is in screen pixels with the
+// What an image's sprite draws as.
+enum class UIShape { Rect, RoundedRect, Circle, Coin, Ring, Arrow, Lock };
+ENGINE_ENUM_NAMES(UIShape, Rect, RoundedRect, Circle, Coin, Ring, Arrow, Lock)
+
+// One widget to draw this frame, in drawing order, as plain values: a renderer draws from
+// these fields alone and never reads the widgets. Geometry is in screen pixels with the
 // origin at the bottom-left, y up (quad.ToTopLeftOrigin(height) for a y-down renderer).
-// The widget pointer (one of image/text/slider, by kind) carries what to draw; the colour
-// here already includes CanvasGroup alpha and the button state tint. Valid until the
-// scene next changes; build the list and draw it within the frame.
+// Colours already include CanvasGroup alpha and the button state tint.
 struct UIDrawItem {
   UIDrawKind kind = UIDrawKind::Image;
-  const GameObject* object = nullptr;
-  const Canvas* canvas = nullptr;
+  const GameObject* object = nullptr;  // where it came from, for tests and tools only
   bool worldSpace = false;
   UIQuad quad;
   float scale = 1.0f;     // screen pixels per canvas unit
   float depth = 0.0f;     // world-space panels: distance in front of the camera
-  glm::vec4 color{1.0f};  // images and texts; sliders tint their own colours with it
-  float fontSize = 0.0f;  // texts, in screen pixels
-  const UIImage* image = nullptr;
-  const UIText* text = nullptr;
-  const UISlider* slider = nullptr;
+  glm::vec4 color{1.0f};  // images and texts; a slider's tint, already applied to its colours
+
+  // Images: the shape filled to fillAmount (1 when the image has no fill method).
+  UIShape shape = UIShape::Rect;
+  FillMethod fillMethod = FillMethod::None;
+  int fillOrigin = 0;
+  float fillAmount = 1.0f;
+  bool fillClockwise = true;
+
+  // Texts.
+  std::string text;
+  float fontSize = 0.0f;  // screen pixels
+  TextAlignment alignment = TextAlignment::MiddleCenter;
+  bool bold = false;
+
+  // Sliders: track, filled part up to `value` (0..1) and, when shown, the handle.
+  glm::vec4 trackColor{1.0f};
+  glm::vec4 fillColor{1.0f};
+  glm::vec4 handleColor{1.0f};
+  float value = 0.0f;
+  bool showHandle = false;
 };
 
 }  // namespace engine

@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/Cameras.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIDrawList.h"
 #include "engine/ui/UITree.h"
 
 namespace engine {
+
+UILayoutModule::UILayoutModule(Engine& engine) : EngineModule(engine) {
+  engine.Module<Cameras>();
+}
 
 void UILayoutModule::Add(Canvas& c) {
   if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end()) canvases_.push_back(&c);
@@ -20,6 +26,22 @@ void UILayoutModule::Remove(Canvas& c) {
 void UILayoutModule::Refresh() {
   if (canvases_.empty()) return;
   UITree::Walk(engine(), UITree::ScreenSize(engine()), Camera::Main(engine().scene()), {});
+}
+
+void UILayoutModule::SetKeepDrawItems(bool on) {
+  keepDrawItems_ = on;
+  if (!on) drawItems_ = {};
+}
+
+void UILayoutModule::OnCameras() {
+  if (!keepDrawItems_) {
+    Refresh();
+    return;
+  }
+  drawItems_.clear();
+  if (canvases_.empty()) return;
+  UITree::Walk(engine(), UITree::ScreenSize(engine()), Camera::Main(engine().scene()),
+               [this](const UINode& node) { UIDrawList::Add(node, drawItems_); });
 }
 
 }  // namespace engine

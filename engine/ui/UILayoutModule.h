@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/EngineModule.h"
+#include "engine/ui/UIDrawItem.h"
 
 namespace engine {
 
@@ -10,9 +11,13 @@ class Canvas;
 // Knows the engine's canvases and keeps the layout up to date: at the start of each frame
 // (so Update reads widgets where they are on this screen) and again after the cameras
 // moved (world-space panels facing the camera). Created by the first canvas.
+//
+// When something draws (the window), the second pass also leaves the frame's widgets as
+// plain draw items, so drawing reads the settled UI without walking or changing it.
 class UILayoutModule final : public EngineModule {
  public:
-  explicit UILayoutModule(Engine& engine) : EngineModule(engine) {}
+  // After the cameras module, so its pass after the cameras sees where they ended.
+  explicit UILayoutModule(Engine& engine);
 
   // Enabled canvases on active objects, in the order they were switched on.
   const std::vector<Canvas*>& canvases() const { return canvases_; }
@@ -22,11 +27,18 @@ class UILayoutModule final : public EngineModule {
   // Re-anchors every UI object for the current screen size now.
   void Refresh();
 
+  // Off by default: a headless run never builds draw items.
+  void SetKeepDrawItems(bool on);
+  // The widgets as laid out after this frame's cameras, in drawing order.
+  const std::vector<UIDrawItem>& drawItems() const { return drawItems_; }
+
   void OnInput() override { Refresh(); }
-  void OnCameras() override { Refresh(); }
+  void OnCameras() override;
 
  private:
   std::vector<Canvas*> canvases_;
+  bool keepDrawItems_ = false;
+  std::vector<UIDrawItem> drawItems_;
 };
 
 }  // namespace engine

@@ -7,11 +7,10 @@ namespace engine {
 
 class Scene;
 
-// What the renderer asks of the UI each frame: every visible widget of every active
-// canvas, laid out for the screen, back to front. The renderer (Dear ImGui draw lists)
-// draws by kind: images as their sprite shape filled per fillMethod/fillAmount, texts
-// aligned in their quad at fontSize, sliders as track, fill and optional handle.
-// World-space panels come first, already projected through the main camera.
+// Every visible widget of every active canvas as plain draw items, laid out now for the
+// screen, back to front; world-space panels come first, already projected through the
+// main camera. The window's renderer reads the same list from UILayoutModule, built after
+// the cameras moved; this lays out on demand (tests, tools).
 class UIRoot {
  public:
   // For the engine's Screen size (the window keeps it equal to the drawable size).

@@ -11,6 +11,7 @@
 #include "app/desktop/Window.h"
 #include "engine/input/InputModule.h"
 #include "engine/log/LogCapture.h"
+#include "engine/ui/UILayoutModule.h"
 #include "framework/bootstrap/Bootstrap.h"
 #include "framework/records/GameData.h"
 #include "player/PlayerDataComponent.h"
@@ -64,6 +65,23 @@ class DesktopSessionTest : public ::testing::Test {
   std::unique_ptr<patrol::Window> window;
   std::unique_ptr<patrol::DesktopSession> session;
 };
+
+// The renderer draws the HUD from the frame's plain draw items, which the UI keeps only
+// while a window draws.
+TEST_F(DesktopSessionTest, TheHudIsDrawnFromTheFramesDrawItemsKeptOnlyWhileTheWindowDraws) {
+  const auto& ui = engine->Module<engine::UILayoutModule>();
+  std::vector<std::string> drawn;
+  for (const engine::UIDrawItem& item : ui.drawItems())
+    drawn.push_back(
+        item.object->GetName() + " " + engine::EnumName(item.kind) +
+        (item.kind == engine::UIDrawKind::Image ? " " + engine::EnumName(item.shape) : " " + item.text));
+  EXPECT_THAT(drawn, ::testing::IsSupersetOf({"Settings Button Image RoundedRect", "Label Text ..."}));
+
+  session.reset();
+  EXPECT_TRUE(ui.drawItems().empty());
+  engine->Frame(kDt);
+  EXPECT_TRUE(ui.drawItems().empty());
+}
 
 TEST_F(DesktopSessionTest, LosingFocusStopsGameTimeAndShowsThePauseUntilFocusReturns) {
   const double before = engine->time().time;

@@ -77,7 +77,7 @@ TEST_F(DrawList, ColoursCarryGroupAlphaAndButtonStateAndTextScales) {
 
   const auto items = engine::UIRoot::CollectDrawList(engine.scene());
   ASSERT_EQ(items.size(), 3u);  // empty texts and invisible images are left out
-  EXPECT_EQ(items[0].image, &image);
+  EXPECT_EQ(items[0].object, &image.gameObject());
   EXPECT_FLOAT_EQ(items[0].color.a, 0.4f);
   EXPECT_FLOAT_EQ(items[0].color.r, 1.0f);
   EXPECT_EQ(items[1].object, &buttonGo);

@@ -1,0 +1,156 @@
+// The HUD and the pads of the shipped game scene, loaded as the game loads it: the widgets are
+// wired, open with the Game state and show what the saved record holds.
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/GameTypes.h"
+#include "city/TriggerZoneComponent.h"
+#include "engine/assets/Resources.h"
+#include "engine/camera/Screen.h"
+#include "engine/core/Engine.h"
+#include "engine/prefs/PreferencesModule.h"
+#include "engine/signals/SignalBus.h"
+#include "framework/records/PlayerData.h"
+#include "framework/records/SaveExtension.h"
+#include "framework/signals/ZoneTriggerSignal.h"
+#include "framework/ui/UIManager.h"
+#include "ui/CrimeRateUIComponent.h"
+#include "ui/FinishUI.h"
+#include "ui/GameUI.h"
+#include "ui/ProgressBarUIComponent.h"
+
+namespace uitest {
+namespace {
+
+template <class T>
+T& Must(T* p, const char* what) {
+  if (!p) throw std::logic_error(std::string("missing: ") + what);
+  return *p;
+}
+
+class ShippedHud : public ::testing::Test {
+ protected:
+  ShippedHud() {
+    patrol::RegisterGameTypes();
+    engine.Module<engine::PreferencesModule>().Open(":memory:");
+    engine.Module<engine::Screen>().SetSize(540, 960);
+    resources.SetRoot(PATROL_SOURCE_DIR "/assets");
+    resources.InstallSceneList();
+  }
+  // Loads the game scene on a stored record and plays its first frames.
+  GameUI& Start(const Morvane::PlayerData& saved) {
+    Morvane::SaveExtension::Save(engine.Module<engine::PreferencesModule>().Store(), saved, "saveKey");
+    engine.Module<engine::SignalBus>().Get<ZoneTriggerSignal>().AddListener(
+        [this](ZoneType type, TriggerStateType state, TriggerZoneComponent* zone) {
+          if (state == TriggerStateType::Start) started.push_back({type, zone});
+        },
+        -100);
+    engine.LoadSceneNow(0);
+    engine.RunFrames(3, 1.0f / 60.0f);
+    GameUI* hud = engine.scene().FindObjectOfType<Morvane::UIManager>()->GetUIScreen<GameUI>();
+    if (!hud) throw std::logic_error("the scene has no GameUI");
+    return *hud;
+  }
+
+  struct Started {
+    ZoneType type;
+    TriggerZoneComponent* zone;
+  };
+  std::vector<Started> started;
+  engine::Engine engine;
+  engine::Resources& resources = engine.Module<engine::Resources>();
+};
+
+TEST_F(ShippedHud, EveryWidgetIsWiredAndTheHudIsOpenInTheGameState) {
+  GameUI& hud = Start(Morvane::PlayerData{});
+  EXPECT_TRUE(hud.IsOpen());
+  EXPECT_NE(hud.Money(), nullptr);
+  EXPECT_NE(hud.LevelPlayer(), nullptr);
+  EXPECT_NE(hud.ResultCaughtCriminals(), nullptr);
+  EXPECT_NE(hud.CaughtCriminals(), nullptr);
+  EXPECT_NE(hud.Experience(), nullptr);
+  EXPECT_FALSE(Must(hud.UpgradePanel(), "upgrade panel").activeSelf());
+  EXPECT_FALSE(Must(hud.BlackBackgroundUpgrade(), "upgrade backdrop").activeSelf());
+  TrackingTargetUIComponent& pointer = Must(hud.TrackingUI(), "pointer");
+  EXPECT_NE(pointer.Arrow(), nullptr);
+  engine::GameObject& tracking = Must(pointer.Tracking(), "pointer's visible part");
+  EXPECT_FALSE(tracking.activeSelf());  // no target until one is chosen
+  tracking.SetActive(true);
+  hud.ClosePanel(&tracking);
+  EXPECT_FALSE(tracking.activeSelf());
+}
+
+struct Saved {
+  const char* name;
+  std::int32_t money, level, plan;
+  float experience;
+  const char* moneyText;
+  const char* levelText;
+  const char* progressText;
+  float progressFill;
+};
+
+class ShippedHudRecords : public ShippedHud, public ::testing::WithParamInterface<Saved> {};
+
+TEST_P(ShippedHudRecords, ShowWhatTheRecordsHold) {
+  Morvane::PlayerData saved;
+  saved.IsFirstOpenGame = true;
+  saved.Money = GetParam().money;
+  saved.LevelPlayer = GetParam().level;
+  saved.TargetCoughtCriminals = GetParam().plan;
+  saved.CurrentExperince = GetParam().experience;
+  GameUI& hud = Start(saved);
+  EXPECT_EQ(hud.Money()->text(), GetParam().moneyText);
+  EXPECT_EQ(hud.LevelPlayer()->text(), GetParam().levelText);
+  EXPECT_EQ(hud.ResultCaughtCriminals()->text(), GetParam().progressText);
+  EXPECT_EQ(hud.CaughtCriminals()->fillAmount(), GetParam().progressFill);
+  EXPECT_EQ(hud.Experience()->value(), std::min(GetParam().experience, hud.Experience()->maxValue()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ShippedHudRecords,
+                         ::testing::Values(Saved{"AFreshDay", 0, 1, 0, 0.0f, "0", "1", "0/0", 1.0f},
+                                           Saved{"AWeekIn", 1234, 7, 5, 0.5f, "1234", "7", "0/5", 0.0f}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(ShippedHud, ThePadsOfThePlazaAnnounceThemselvesWithTheirRings) {
+  Start(Morvane::PlayerData{});
+  struct Pad {
+    ZoneType type;
+    glm::vec3 at;
+  };
+  const Pad pads[] = {
+      {ZoneType::Prison, {0, 0, -5}}, {ZoneType::Upgrade, {12, 0, -3}}, {ZoneType::WorkingDay, {-12, 0, -3}}};
+  for (const Pad& pad : pads) {
+    SCOPED_TRACE(std::string(engine::EnumName(pad.type)));
+    int count = 0;
+    for (const Started& s : started) {
+      if (s.type != pad.type) continue;
+      ++count;
+      EXPECT_NEAR(glm::distance(s.zone->transform().position(), pad.at), 0.0f, 1e-4f);
+      EXPECT_EQ(
+          Must(s.zone->gameObject().GetComponentInChildren<ProgressBarUIComponent>(), "ring").CurrentValue(),
+          0.0f);
+    }
+    EXPECT_EQ(count, 1);
+  }
+}
+
+TEST_F(ShippedHud, TheResultScreenHoldsOneCrimeRateWidgetPerDistrict) {
+  Start(Morvane::PlayerData{});
+  FinishUI& result =
+      Must(engine.scene().FindObjectOfType<Morvane::UIManager>()->GetUIScreen<FinishUI>(), "FinishUI");
+  std::vector<PartLevelType> districts;
+  for (CrimeRateUIComponent* widget :
+       Must(result.Panel(), "result panel").GetComponentsInChildren<CrimeRateUIComponent>(true)) {
+    districts.push_back(widget->PartLevelType());
+    EXPECT_NE(widget->ProgressBar(), nullptr);
+    EXPECT_NE(widget->CrimeRate(), nullptr);
+  }
+  EXPECT_THAT(districts,
+              ::testing::ElementsAre(PartLevelType::City, PartLevelType::Park, PartLevelType::Getto));
+}
+
+}  // namespace
+}  // namespace uitest
