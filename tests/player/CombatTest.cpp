@@ -100,7 +100,7 @@ TEST_F(Combat, WhileAttackingASecondCriminalIsIgnoredAndTheFirstStaysEngaged) {
   Touch(first);
   State* swing = officer().CurrentState();
   Put(second, OfficerAt() + glm::vec3(-0.8f, 0.0f, 0.0f));
-  Frames(1);
+  Frames(2);
   EXPECT_EQ(officer().CurrentState(), swing);
   EXPECT_EQ(data().PlayerInteractsWithEnemy.Get(), &first);
   Frames(kSwingFrames);

@@ -72,14 +72,15 @@ class CombatWorld : public support::OfficerWorld {
   static void Put(EnemyBaseFSM& enemy, const glm::vec3& at) {
     Must(enemy.GetComponent<engine::NavMeshAgent>(), "agent").Warp(at);
   }
-  // Bodies overlap (two 0.5 m capsules 0.8 m apart), and the fixed step reports it.
+  // Bodies overlap (his trigger reaches past his walking radius, so they do even once the
+  // agents have stepped apart), and a fixed step reports it: two frames hold at least one.
   void Touch(EnemyBaseFSM& enemy) {
     Put(enemy, OfficerAt() + glm::vec3(0.8f, 0.0f, 0.0f));
-    Frames(1);
+    Frames(2);
   }
   void Part(EnemyBaseFSM& enemy) {
     Put(enemy, OfficerAt() + glm::vec3(8.0f, 0.0f, 0.0f));
-    Frames(1);
+    Frames(2);
   }
 
   // Shapes the save record before the systems initialise from it; set before Start().
