@@ -5,6 +5,7 @@
 #include "criminals/StunnedEnemyState.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 #include "player/ArrestPlayerState.h"
 #include "player/AttackPlayerState.h"
 #include "player/CharacterClothesComponent.h"
@@ -19,6 +20,10 @@ class Arrest : public CombatWorld {
  protected:
   void SetUp() override { Start(); }
   TimerUIBehaviour& Ring() const { return Must(Must(hub().PlayerUI(), "player UI").TimerUI(), "ring"); }
+  std::string Label() const {
+    engine::Transform& info = Must(officer().transform().Find("Player UI/Stack Info"), "stack label");
+    return Must(info.gameObject().GetComponent<engine::UIText>(), "stack text").text();
+  }
   bool RingShown() const { return Must(Ring().Timer(), "ring image").gameObject().activeInHierarchy(); }
   // Fells a standing criminal with one blow; the officer is handcuffing after this.
   void Fell(EnemyBaseFSM& criminal) {
@@ -59,6 +64,7 @@ TEST_F(Arrest, TheFullRingArrestsTheCriminalIntoTheStackInPrisonClothes) {
   ASSERT_EQ(stack().Items().size(), 1u);
   EXPECT_EQ(stack().Items().front().Get(), &criminal);
   EXPECT_FALSE(stack().CheckThereIsPlaceInStack());
+  EXPECT_EQ(Label(), "MAX");
   // Its district lost one step, and the pointer moved on to the next free criminal.
   EXPECT_FLOAT_EQ(data().PartsLevel.front()->CurrentCrimeRate,
                   before - crimeRate->TotalCrimeRateOnePart() / kGettoSpawnPoints);
@@ -67,8 +73,14 @@ TEST_F(Arrest, TheFullRingArrestsTheCriminalIntoTheStackInPrisonClothes) {
   auto* clothes = criminal.gameObject().GetComponentInChildren<CharacterClothesComponent>();
   ASSERT_NE(clothes, nullptr);
   ASSERT_FALSE(clothes->Clothes().empty());
-  for (const ClothCharacterData& piece : clothes->Clothes())
-    EXPECT_EQ(Must(piece.Cloth(), "cloth").color, piece.Materials().front());
+  for (const ClothCharacterData& piece : clothes->Clothes()) {
+    const glm::vec4 worn = Must(piece.Cloth(), "cloth").color;
+    EXPECT_EQ(worn, piece.Materials().front());
+    EXPECT_GT(worn.r, 0.85f);  // orange that reads at phone size
+    EXPECT_GT(worn.g, 0.3f);
+    EXPECT_LT(worn.g, 0.6f);
+    EXPECT_LT(worn.b, 0.2f);
+  }
 }
 
 TEST_F(Arrest, WithAFullStackTheNextCriminalIsNotAttackedUntilDelivery) {

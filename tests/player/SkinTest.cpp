@@ -43,6 +43,18 @@ struct LevelUp {
   const char* body;
 };
 
+TEST_F(Skins, TheOfficerHasThreeBodiesInRankOrderAndABurstForTheChange) {
+  Start();
+  ASSERT_EQ(Skin().CountSkins(), 3);
+  EXPECT_TRUE(Skin().CheckUpdateSkin());
+  Morvane::ParticleComponent& burst = Must(Skin().FXUpdateSkin(), "burst");
+  EXPECT_GE(burst.Count(), 1u);
+  EXPECT_FALSE(burst.IsPlaying());
+  burst.PlayParticle();
+  EXPECT_TRUE(burst.IsPlaying());
+  EXPECT_EQ(Must(bootstrap().GameConfig(), "config").EditSkinPlayerLevel(), 3);
+}
+
 TEST_F(Skins, AChangeEveryThreeLevelsUpToTheLastModelWhichStays) {
   Start();
   RunFor(0.5f);
