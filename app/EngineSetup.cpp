@@ -1,6 +1,7 @@
 #include "app/EngineSetup.h"
 
 #include "app/GameTypes.h"
+#include "autopilot/Autopilot.h"
 #include "engine/assets/Resources.h"
 #include "engine/camera/Screen.h"
 #include "engine/input/InputModule.h"
@@ -22,6 +23,7 @@ std::unique_ptr<engine::Engine> CreateEngine(const Options& o, const std::filesy
   auto& input = e->Module<engine::InputModule>();
   if (o.input)
     input.SetSource(std::make_unique<engine::TimelineInput>(engine::TimelineInput::Load(*o.input)));
+  if (o.autopilot) input.SetSource(std::make_unique<autopilot::Autopilot>(*e));
   if (o.record) input.RecordTo(*o.record);
   auto& resources = e->Module<engine::Resources>();
   resources.SetRoot(assets);

@@ -117,6 +117,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
   value("--data-dir", "DIR", "Folder for saves, settings and analytics");
   value("--assets", "DIR", "Folder with the game content");
   value("--input", "FILE", "Joystick timeline file (lines: time x y)");
+  cli.add_flag("--autopilot", o.autopilot, "Let the player bot steer the officer (not with --input)");
   value("--record", "FILE", "Record the joystick to this timeline file");
   value("--report", "FILE", "Write a JSON report of the run to this file");
   value("--screenshot", "FILE", "Write the last frame as PNG to this file, then exit");
@@ -151,6 +152,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
       if (!std::filesystem::is_directory(*o.assetsDir, ec))
         throw OptionError("--assets: no such folder " + engine::log::Quote(*t, 200));
     }
+    // One hand on the stick: a timeline and the bot would fight over it.
+    if (o.autopilot && cli.count("--input") > 0)
+      throw OptionError("--autopilot and --input both steer the officer; give one of them");
     if (auto* t = given("--input")) {
       o.input = ReadPath("--input", *t, "file");
       std::error_code ec;

@@ -15,6 +15,7 @@ struct Options {
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> assetsDir;
   std::optional<std::filesystem::path> input;   // joystick timeline
+  bool autopilot = false;                       // the player bot on the joystick
   std::optional<std::filesystem::path> record;  // joystick recording
   std::optional<std::filesystem::path> report;  // JSON report at the end
   std::optional<std::filesystem::path> screenshot;

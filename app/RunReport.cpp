@@ -1,46 +1,155 @@
 #include "app/RunReport.h"
 
-#include <nlohmann/json.hpp>
+#include <string>
 
+#include "autopilot/Autopilot.h"
+#include "city/RegionLevelComponent.h"
+#include "criminals/EnemyBaseFSM.h"
+#include "criminals/PartLevelComponent.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/OutputFile.h"
 #include "engine/nav/NavHit.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/ui/UIText.h"
 #include "framework/bootstrap/Bootstrap.h"
 #include "framework/records/GameData.h"
+#include "framework/records/PlayerData.h"
 #include "framework/utils/TypeName.h"
 #include "fsm/State.h"
 #include "player/PlayerDataComponent.h"
 #include "player/PlayerFSM.h"
+#include "player/StackCharacterComponent.h"
 
 namespace patrol {
+namespace {
 
-void WriteRunReport(const Options& options, engine::Engine& engine, int frames,
-                    const std::filesystem::path& dataDir, const std::filesystem::path& file) {
+nlohmann::json Position(const glm::vec3& p) {
+  return {p.x, p.y, p.z};
+}
+
+nlohmann::json Officer(engine::Engine& engine, const PlayerDataComponent& hub) {
+  const glm::vec3 p = hub.transform().position();
+  nlohmann::json officer = {{"position", Position(p)}};
+  const ::PlayerFSM* fsm = hub.PlayerFSM();
+  const State* state = fsm ? fsm->CurrentState() : nullptr;
+  officer["state"] = state ? Morvane::TypeName(typeid(*state)) : std::string();
+  if (auto* nav = engine.FindModule<engine::NavMesh>(); nav && nav->IsBuilt()) {
+    engine::NavHit hit;
+    officer["onNavMesh"] = nav->SamplePosition(p, 0.3f, hit);
+  }
+  nlohmann::json stack = nullptr;
+  if (const StackCharacterComponent* s = hub.Stack()) {
+    const engine::UIText* label = s->InfoStack();
+    stack = {{"count", s->Items().size()},
+             {"capacity", s->MaxItemInStack()},
+             {"label", label ? nlohmann::json(label->text()) : nlohmann::json(nullptr)}};
+  }
+  officer["stack"] = stack;
+  return officer;
+}
+
+// Every district of the level with each of its regions, in the level's order, counting the
+// criminals that are neither arrested nor jailed. A criminal whose district or region the
+// level lacks still counts in the total.
+nlohmann::json AtLarge(const Morvane::GameData& data) {
+  nlohmann::json districts = nlohmann::json::object();
+  for (const auto& handle : data.PartsLevel) {
+    const PartLevelComponent* part = handle.Get();
+    if (!part) continue;
+    nlohmann::json regions = nlohmann::json::object();
+    for (const auto& region : part->Regions)
+      if (const RegionLevelComponent* r = region.Get()) regions[engine::EnumName(r->Region())] = 0;
+    districts[engine::EnumName(part->PartLevelType())] = {{"atLarge", 0}, {"regions", regions}};
+  }
+  int total = 0;
+  for (const auto& handle : data.EnemysFree) {
+    const EnemyBaseFSM* criminal = handle.Get();
+    if (!criminal || criminal->IsArrested() || criminal->InPrison()) continue;
+    ++total;
+    auto district = districts.find(engine::EnumName(criminal->PartLevelType()));
+    if (district == districts.end()) continue;
+    (*district)["atLarge"] = (*district)["atLarge"].get<int>() + 1;
+    nlohmann::json& regions = (*district)["regions"];
+    const std::string region = engine::EnumName(criminal->RegionThisEnemy());
+    if (regions.contains(region)) regions[region] = regions[region].get<int>() + 1;
+  }
+  return {{"atLarge", total}, {"districts", districts}};
+}
+
+// The day's rates on the districts beside the saved ones.
+nlohmann::json CrimeRates(const Morvane::GameData& data, const Morvane::PlayerData* player) {
+  nlohmann::json rates = nlohmann::json::object();
+  for (const auto& handle : data.PartsLevel) {
+    const PartLevelComponent* part = handle.Get();
+    if (!part) continue;
+    nlohmann::json saved = nullptr;
+    if (player) {
+      if (auto it = player->CrimeRatePartsLevel.find(part->PartLevelType());
+          it != player->CrimeRatePartsLevel.end())
+        saved = it->second;
+    }
+    rates[engine::EnumName(part->PartLevelType())] = {
+        {"start", part->StartCrimeRate}, {"current", part->CurrentCrimeRate}, {"saved", saved}};
+  }
+  return rates;
+}
+
+nlohmann::json RegionsOpen(const Morvane::GameData& data) {
+  nlohmann::json open = nlohmann::json::array();
+  for (const auto& handle : data.RegionsLevel)
+    if (const RegionLevelComponent* r = handle.Get(); r && r->IsOpen())
+      open.push_back(engine::EnumName(r->Region()));
+  return open;
+}
+
+nlohmann::json Criminal(const EnemyBaseFSM* criminal) {
+  if (!criminal) return nullptr;
+  return {{"name", criminal->gameObject().GetName()},
+          {"region", engine::EnumName(criminal->RegionThisEnemy())},
+          {"position", Position(criminal->transform().position())}};
+}
+
+nlohmann::json Autopilot(engine::Engine& engine) {
+  const autopilot::Autopilot* pilot = autopilot::Autopilot::Of(engine);
+  if (!pilot) return nullptr;
+  const autopilot::Brain& brain = pilot->brain();
+  return {{"goal", std::string(autopilot::NameOf(brain.goal()))},
+          {"phase", std::string(autopilot::NameOf(brain.phase()))},
+          {"target", Criminal(brain.target())},
+          {"arrests", brain.arrests()},
+          {"pathsPlanned", pilot->follower().Plans()}};
+}
+
+}  // namespace
+
+nlohmann::json RunReport(const Options& options, engine::Engine& engine, int frames,
+                         const std::filesystem::path& dataDir, const RunTally& tally) {
   nlohmann::json r;
   r["frames"] = frames;
   r["gameTime"] = engine.time().time;
   r["seed"] = options.seed;
   r["analytics"] =
       options.noAnalytics ? nlohmann::json(nullptr) : nlohmann::json((dataDir / "analytics.jsonl").string());
+  r["arrests"] = tally.arrests();
 
   nlohmann::json officer = nullptr;
+  nlohmann::json criminals = nullptr;
+  nlohmann::json crimeRates = nullptr;
+  nlohmann::json regionsOpen = nullptr;
   if (auto* boot = Morvane::Bootstrap::Instance(engine); boot && boot->GameData()) {
-    if (PlayerDataComponent* hub = boot->GameData()->PlayerData.Get()) {
-      const glm::vec3 p = hub->transform().position();
-      officer = {{"position", {p.x, p.y, p.z}}};
-      const ::PlayerFSM* fsm = hub->PlayerFSM();
-      const State* state = fsm ? fsm->CurrentState() : nullptr;
-      officer["state"] = state ? Morvane::TypeName(typeid(*state)) : std::string();
-      if (auto* nav = engine.FindModule<engine::NavMesh>(); nav && nav->IsBuilt()) {
-        engine::NavHit hit;
-        officer["onNavMesh"] = nav->SamplePosition(p, 0.3f, hit);
-      }
-    }
+    const Morvane::GameData& data = *boot->GameData();
+    if (const PlayerDataComponent* hub = data.PlayerData.Get()) officer = Officer(engine, *hub);
+    criminals = AtLarge(data);
+    crimeRates = CrimeRates(data, boot->PlayerData());
+    regionsOpen = RegionsOpen(data);
   }
   r["officer"] = officer;
+  r["criminals"] = criminals;
+  r["crimeRates"] = crimeRates;
+  r["regionsOpen"] = regionsOpen;
+  r["autopilot"] = Autopilot(engine);
 
   nlohmann::json camera = nullptr;
   if (engine::Camera* main = engine::Camera::Main(engine.scene())) {
@@ -50,8 +159,14 @@ void WriteRunReport(const Options& options, engine::Engine& engine, int frames,
                     : nlohmann::json(main->gameObject().GetName());
   }
   r["activeCamera"] = camera;
+  return r;
+}
 
-  engine::OutputFile::WriteAll(file, "the report", r.dump(2) + "\n");
+void WriteRunReport(const Options& options, engine::Engine& engine, int frames,
+                    const std::filesystem::path& dataDir, const RunTally& tally,
+                    const std::filesystem::path& file) {
+  engine::OutputFile::WriteAll(file, "the report",
+                               RunReport(options, engine, frames, dataDir, tally).dump(2) + "\n");
 }
 
 }  // namespace patrol

@@ -1,16 +1,26 @@
 #pragma once
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Options.h"
+#include "app/RunTally.h"
 #include "engine/core/Engine.h"
 
 namespace patrol {
 
-// Writes what a run ended with as JSON (--report): frames and time, the officer's final
-// position and state and whether he stands on the navigation mesh, the active camera, and
-// where the analytics went. Used by tests and balance tooling. Throws OutputFileError naming
-// the file when it cannot be written whole.
+// What a run ended with, as JSON (--report): frames and time; the officer's position, state,
+// stack and whether he stands on the navigation mesh; the arrests made; the criminals at
+// large per district and region; each district's crime rate; the regions open; the active
+// camera; the autopilot's goal when it drives; and where the analytics went. Used by tests
+// and balance tooling.
+nlohmann::json RunReport(const Options& options, engine::Engine& engine, int frames,
+                         const std::filesystem::path& dataDir, const RunTally& tally);
+
+// Writes RunReport to `file`. Throws OutputFileError naming the file when it cannot be
+// written whole.
 void WriteRunReport(const Options& options, engine::Engine& engine, int frames,
-                    const std::filesystem::path& dataDir, const std::filesystem::path& file);
+                    const std::filesystem::path& dataDir, const RunTally& tally,
+                    const std::filesystem::path& file);
 
 }  // namespace patrol

@@ -4,6 +4,7 @@
 
 #include "app/EngineSetup.h"
 #include "app/GameTypes.h"
+#include "criminals/LevelRules.h"
 #include "engine/assets/ValidateContent.h"
 #include "engine/log/Log.h"
 
@@ -45,6 +46,10 @@ std::vector<std::string> FindContentProblems(const Options& options, const std::
   // A broken file would stop the start for the reason already listed.
   if (!problems.empty()) return problems;
   const QuietLog quiet(options.verbose);
+  // The level's own rules (regions, criminals, somewhere to run to), each naming its objects;
+  // a start would stop at the first of them.
+  problems = ValidateLevelContent(assets);
+  if (!problems.empty()) return problems;
   try {
     TryStart(options, assets);
   } catch (const std::exception& e) {

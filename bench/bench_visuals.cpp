@@ -6,14 +6,23 @@
 #include "engine/anim/PoseRig.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Renderer.h"
+#include "engine/camera/VisibilityListener.h"
 #include "engine/core/Engine.h"
 #include "engine/fx/ParticleSystem.h"
 
 namespace {
 
+class Watcher : public engine::Component, public engine::VisibilityListener {
+ public:
+  void OnBecameVisible() override { ++heard; }
+  void OnBecameInvisible() override { ++heard; }
+  int heard = 0;
+};
+
 // A city's worth of primitives on a grid, half of them parts of two-level objects, seen by
-// one camera from above and behind like the follow camera.
-void VisibilityPass(benchmark::State& state) {
+// one camera from above and behind like the follow camera. `listened`: each has a
+// visibility listener on its object (as criminals do), so the pass decides every one.
+void VisibilityPass(benchmark::State& state, bool listened) {
   engine::Engine e;
   engine::Camera& cam = e.scene().CreateGameObject("Camera").AddComponent<engine::Camera>();
   cam.isMain = true;
@@ -25,13 +34,21 @@ void VisibilityPass(benchmark::State& state) {
     root.transform().SetPosition(
         {static_cast<float>(i % 60) * 2.0f - 60.0f, 0, static_cast<float>(i / 60) * 2.0f - 20.0f});
     engine::GameObject& part = i % 2 ? e.scene().CreateGameObject("Part", &root.transform()) : root;
+    if (listened) part.AddComponent<Watcher>();
     part.AddComponent<engine::Renderer>().size = {1.5f, 3, 1.5f};
   }
   e.Frame(1.0f / 60.0f);
   for (auto _ : state) e.Frame(1.0f / 60.0f);
   state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(VisibilityPass)->Arg(2000)->Unit(benchmark::kMicrosecond);
+void VisibilityPassAllListened(benchmark::State& state) {
+  VisibilityPass(state, true);
+}
+void VisibilityPassNoneListened(benchmark::State& state) {
+  VisibilityPass(state, false);
+}
+BENCHMARK(VisibilityPassAllListened)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(VisibilityPassNoneListened)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void ParticleSimulation(benchmark::State& state) {
   engine::Engine e;

@@ -20,6 +20,8 @@ class TriggerZoneComponent : public engine::Component {
 
   engine::Event<ZoneType, TriggerStateType> OnZoneTrigger;
 
+  ZoneType Zone() const { return _zone; }
+
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;

@@ -14,6 +14,8 @@ class StackCharacterComponent : public engine::Component {
  public:
   const std::vector<engine::Handle<FSMBehaviour>>& Items() const { return _items; }
   std::int32_t MaxItemInStack() const { return _maxItemInStack; }
+  // The label over his head; none when the template wires none.
+  const engine::UIText* InfoStack() const { return _infoStack.Get(); }
 
   bool CheckThereIsPlaceInStack() const;
   // Appends when there is room and the item is not carried yet.

@@ -35,8 +35,8 @@ DesktopSession::DesktopSession(const Options& options, engine::Engine& engine, W
   auto& services = engine.Module<engine::Services>();
   services.SetHaptics(std::make_unique<RumbleHaptics>(window));
   services.SetUrlOpener(std::make_unique<engine::SystemUrlOpener>());
-  // A joystick timeline (--input) replaces the player's hands.
-  if (!options.input) manual_ = &engine.Module<engine::InputModule>().manual();
+  // A joystick timeline (--input) or the bot (--autopilot) replaces the player's hands.
+  if (!options.input && !options.autopilot) manual_ = &engine.Module<engine::InputModule>().manual();
   size_ = window.DrawableSize();
   engine.Module<engine::Screen>().SetSize(std::max(size_.x, 1), std::max(size_.y, 1));
 }

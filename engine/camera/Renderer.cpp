@@ -31,7 +31,24 @@ glm::mat4 Renderer::modelMatrix() const {
 }
 
 Bounds Renderer::bounds() const {
-  return localBounds().Transformed(transform().localToWorldMatrix());
+  const Transform& t = transform();
+  const std::uint32_t version = t.worldVersion();
+  CachedBounds& c = cached_;
+  if (!c.valid || c.transformVersion != version || c.size != size || c.offset != offset || c.mesh != mesh) {
+    c.world = localBounds().Transformed(t.localToWorldMatrix());
+    c.size = size;
+    c.offset = offset;
+    c.mesh = mesh;
+    c.transformVersion = version;
+    c.valid = true;
+  }
+  return c.world;
+}
+
+bool Renderer::isVisible() const {
+  if (watchSlot_ == kNoSlot && slot_ != kNoSlot)
+    if (Renderers* r = engine().FindModule<Renderers>()) r->Watch(const_cast<Renderer&>(*this));
+  return visible_;
 }
 
 }  // namespace engine

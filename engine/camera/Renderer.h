@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 
 #include <glm/mat4x4.hpp>
@@ -25,7 +26,9 @@ ENGINE_ENUM_NAMES(PrimitiveMesh, Box, Sphere, Capsule, Cylinder, Plane, Quad, Co
 // The drawable of an object: one primitive in one colour. While enabled on an active
 // object it is listed in the Renderers module and takes part in visibility: isVisible()
 // says whether any enabled camera sees its bounds, and components of its object that
-// implement VisibilityListener hear each change.
+// implement VisibilityListener hear each change. Only renderers somebody asks about (a
+// listener on the object, or a read of isVisible()) are tested each frame; the others
+// cost nothing until then.
 class Renderer : public Component {
  public:
   PrimitiveMesh mesh = PrimitiveMesh::Box;
@@ -42,14 +45,29 @@ class Renderer : public Component {
   glm::mat4 modelMatrix() const;
   Bounds localBounds() const;
   Bounds bounds() const;  // world space, from the current transform
-  bool isVisible() const { return visible_; }
+  // As the last visibility pass decided. The first read of a renderer nobody listens to
+  // decides it against the cameras of that pass, and from then on every pass does.
+  bool isVisible() const;
 
  private:
   friend class Renderers;
   static constexpr std::size_t kNoSlot = std::numeric_limits<std::size_t>::max();
-  bool visible_ = false;    // decided by the last visibility pass
-  bool announced_ = false;  // what the listeners last heard
-  std::size_t slot_ = kNoSlot;
+  bool visible_ = false;             // decided by the last visibility pass
+  bool announced_ = false;           // what the listeners last heard
+  std::size_t slot_ = kNoSlot;       // in Renderers::all()
+  std::size_t watchSlot_ = kNoSlot;  // among the renderers the pass tests
+  std::uint64_t addedAtPass_ = 0;    // the pass count when it was listed
+  // The world bounds as last worked out, and what they were worked out from: most
+  // renderers are buildings that never move.
+  struct CachedBounds {
+    Bounds world;
+    glm::vec3 size{0.0f};
+    glm::vec3 offset{0.0f};
+    PrimitiveMesh mesh = PrimitiveMesh::Box;
+    std::uint32_t transformVersion = 0;
+    bool valid = false;
+  };
+  mutable CachedBounds cached_;
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include "engine/camera/Renderer.h"
 #include "engine/camera/VisibilityListener.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 
 namespace engine {
 
@@ -27,6 +26,12 @@ void Notify(Renderer& r, bool visible) {
   }
 }
 
+bool HasListener(const GameObject& go) {
+  for (const auto& c : go.components())
+    if (c->IsAlive() && dynamic_cast<const VisibilityListener*>(c.get())) return true;
+  return false;
+}
+
 }  // namespace
 
 void Renderers::Announce(Renderer& r) {
@@ -35,10 +40,20 @@ void Renderers::Announce(Renderer& r) {
   Notify(r, r.visible_);
 }
 
+bool Renderers::Seen(const Renderer& r) const {
+  if (frusta_.empty()) return false;
+  const Bounds b = r.bounds();
+  for (const Frustum& f : frusta_)
+    if (f.Intersects(b)) return true;
+  return false;
+}
+
 void Renderers::Add(Renderer& r) {
   if (r.slot_ != Renderer::kNoSlot) return;
   r.slot_ = renderers_.size();
+  r.addedAtPass_ = passes_;
   renderers_.push_back(&r);
+  if (HasListener(r.gameObject())) Watch(r);
 }
 
 void Renderers::Remove(Renderer& r) {
@@ -48,35 +63,54 @@ void Renderers::Remove(Renderer& r) {
   renderers_[slot]->slot_ = slot;
   renderers_.pop_back();
   r.slot_ = Renderer::kNoSlot;
+  Unwatch(r);
   r.visible_ = false;
   Announce(r);
 }
 
-void Renderers::UpdateVisibility(std::span<Camera* const> cameras) {
-  std::vector<Frustum> frusta;
-  frusta.reserve(cameras.size());
-  for (const Camera* c : cameras) frusta.push_back(c->frustum());
+void Renderers::Watch(Renderer& r) {
+  if (r.watchSlot_ != Renderer::kNoSlot || r.slot_ == Renderer::kNoSlot) return;
+  r.watchSlot_ = watched_.size();
+  watched_.push_back(&r);
+  // A renderer no pass has seen yet is decided by the next one, as every new one is. One
+  // that went untested through earlier passes was, as far as anybody could tell, what
+  // the last pass would have found, and nobody heard of it.
+  if (r.addedAtPass_ != passes_) r.visible_ = r.announced_ = Seen(r);
+}
 
-  std::vector<Handle<Renderer>> changed;
-  for (Renderer* r : renderers_) {
-    bool seen = false;
-    if (!frusta.empty()) {
-      const Bounds b = r->bounds();
-      for (const Frustum& f : frusta)
-        if (f.Intersects(b)) {
-          seen = true;
-          break;
-        }
-    }
+void Renderers::Unwatch(Renderer& r) {
+  const std::size_t slot = r.watchSlot_;
+  if (slot == Renderer::kNoSlot || slot >= watched_.size() || watched_[slot] != &r) return;
+  watched_[slot] = watched_.back();
+  watched_[slot]->watchSlot_ = slot;
+  watched_.pop_back();
+  r.watchSlot_ = Renderer::kNoSlot;
+}
+
+void Renderers::OnComponentAdded(Component& c) {
+  if (!dynamic_cast<VisibilityListener*>(&c)) return;
+  for (const auto& other : c.gameObject().components())
+    if (auto* r = dynamic_cast<Renderer*>(other.get()); r && r->IsAlive()) Watch(*r);
+}
+
+void Renderers::UpdateVisibility(std::span<Camera* const> cameras) {
+  ++passes_;
+  frusta_.clear();
+  for (const Camera* c : cameras) frusta_.push_back(c->frustum());
+
+  changed_.clear();
+  for (Renderer* r : watched_) {
+    const bool seen = Seen(*r);
     if (seen != r->visible_) {
       r->visible_ = seen;
-      changed.emplace_back(r);
+      changed_.emplace_back(r);
     }
   }
   // A listener may switch another changed renderer off before it is announced; Announce
   // then finds nothing new to say about it.
-  for (const Handle<Renderer>& h : changed)
+  for (const Handle<Renderer>& h : changed_)
     if (Renderer* r = h.Get()) Announce(*r);
+  changed_.clear();
 }
 
 }  // namespace engine

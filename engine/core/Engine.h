@@ -64,6 +64,11 @@ class Engine {
     std::erase_if(modules_, [](const ModuleEntry& e) { return e.type == std::type_index(typeid(M)); });
   }
 
+  // Tells the facilities about a component that joined an object (the scene calls it).
+  void ComponentAdded(Component& c) {
+    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnComponentAdded(c);
+  }
+
   // Destruction of any engine object: scene objects and run-time asset clones.
   void Destroy(Object& o);
   void Destroy(Object& o, float delaySeconds);

@@ -3,6 +3,7 @@
 namespace engine {
 
 class Engine;
+class Component;
 
 // A facility that plugs into fixed phases of the frame (physics, input, tweens,
 // navigation, cameras, drawing). Created once per engine, in the order first asked for.
@@ -22,6 +23,9 @@ class EngineModule {
   virtual void OnSceneUnloading() {}  // the old scene is about to be destroyed
   virtual void OnSceneLoaded() {}
   virtual void OnQuit() {}
+  // A component joined an object (before its Awake), for facilities that care about
+  // components of some kind wherever they appear.
+  virtual void OnComponentAdded(Component&) {}
 
   Engine& engine() const { return engine_; }
 

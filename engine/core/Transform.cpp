@@ -171,9 +171,10 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
-  const glm::vec3 wp = position();
-  const glm::quat wr = rotation();
-  const glm::vec3 ws = lossyScale();
+  // The world pose costs a walk up the hierarchy: only read when it is kept.
+  const glm::vec3 wp = worldPositionStays ? position() : glm::vec3(0.0f);
+  const glm::quat wr = worldPositionStays ? rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  const glm::vec3 ws = worldPositionStays ? lossyScale() : glm::vec3(1.0f);
   const bool wasRoot = parent_ == nullptr;
   DetachFromParent();
   if (parent) {

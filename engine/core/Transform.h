@@ -118,6 +118,7 @@ class Transform {
   glm::vec3 localScale_{1.0f};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  bool buriedChildren_ = false;  // holds destroyed children until the scene unlinks them
   mutable WorldPose world_;
   mutable glm::mat4 inverse_{1.0f};
   mutable bool stale_ = true;

@@ -85,6 +85,11 @@ TEST(Options, BadOptionsExitTwoWithOneLineNamingTheOptionAndWhatItAccepts) {
       {{"--seed", "--headless"}, seed + "'--headless'"},
       {{"--frames", "1", "--frames", "2"}, "--frames is given 2 times; give it once"},
       {{"--headless=banana"}, "--headless takes no value"},
+      // Either the bot or a timeline steers, never both, in whichever order they are given.
+      {{"--autopilot", "--input", "walk.txt"},
+       "--autopilot and --input both steer the officer; give one of them"},
+      {{"--input", "walk.txt", "--autopilot"},
+       "--autopilot and --input both steer the officer; give one of them"},
   };
   for (const Case& c : cases) {
     const Parsed p = Parse(c.args);
@@ -121,6 +126,7 @@ TEST(Options, NumbersAndSizesAreAcceptedAcrossTheWholeRangeTheHelpNames) {
        }},
       {{"--data-dir", "."}, [](const patrol::Options& o) { return o.dataDir == std::filesystem::path("."); }},
       {{"--headless", "--headless"}, [](const patrol::Options& o) { return o.headless; }},
+      {{"--autopilot"}, [](const patrol::Options& o) { return o.autopilot && !o.input; }},
   };
   for (const Case& c : cases) {
     const Parsed p = Parse(c.args);

@@ -42,7 +42,7 @@ class CriminalWorld : public support::OfficerWorld {
       MakeStateTicker();
       MakeSystem<SpawnPlayerSystem>("SpawnPlayerSystem", game);
       spawner = &MakeSystem<EnemySpawnSystem>("EnemySpawnSystem", game);
-      points = &MakeSystem<PointsAISystem>("PointsAISystem", game);
+      pointsAI = &MakeSystem<PointsAISystem>("PointsAISystem", game);
       ai = &MakeSystem<AIEnemySystem>("AIEnemySystem", game);
       MakeSystem<RegionsLevelSystem>("RegionsLevelSystem", game);
     });
@@ -74,7 +74,7 @@ class CriminalWorld : public support::OfficerWorld {
   static float Flat(const glm::vec3& a, const glm::vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
   EnemySpawnSystem* spawner = nullptr;
-  PointsAISystem* points = nullptr;
+  PointsAISystem* pointsAI = nullptr;
   AIEnemySystem* ai = nullptr;
 };
 

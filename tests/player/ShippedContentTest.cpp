@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/PoseRig.h"
 #include "engine/camera/Renderer.h"
@@ -57,6 +61,42 @@ TEST_F(ShippedContent, EveryBodyModelCarriesEveryItemOnItsBone) {
       EXPECT_EQ(item.transform().parent()->gameObject().GetName(), bone)
           << path << " " << engine::EnumName(kind);
     }
+  }
+}
+
+// Every object below `t` by its path, and whether it is switched on.
+void Parts(const engine::Transform& t, const std::string& path, std::map<std::string, bool>& out) {
+  for (const engine::Transform* c : t.children()) {
+    const std::string p = path.empty() ? c->gameObject().GetName() : path + "/" + c->gameObject().GetName();
+    out[p] = c->gameObject().activeInHierarchy();
+    Parts(*c, p, out);
+  }
+}
+
+TEST_F(ShippedContent, EveryRankIsTheOneBaseBodyWithItsOwnInsigniaSwitchedOn) {
+  const std::string base = "Prefabs/Player/Bodies/Body Base";
+  std::map<std::string, bool> skeleton;
+  Parts(resources.Instantiate(resources.LoadPrefab(base)).transform(), "", skeleton);
+  const std::vector<std::string> epaulettes = {"Body/Spine/Epaulette_L", "Body/Spine/Epaulette_R"};
+  std::vector<std::string> stripes = epaulettes;
+  for (const char* arm : {"Body/Spine/Hand_L/Stripe ", "Body/Spine/Hand_R/Stripe "})
+    for (int i = 1; i <= 3; ++i) stripes.push_back(arm + std::to_string(i));
+  std::sort(stripes.begin(), stripes.end());
+  const std::vector<std::string> insignia[] = {{}, epaulettes, stripes};  // cadet, officer, sergeant
+
+  for (std::size_t rank = 0; rank < kBodies.size(); ++rank) {
+    const nlohmann::json doc = nlohmann::json::parse(resources.ReadText(kBodies[rank]));
+    EXPECT_EQ(doc["root"]["prefab"], base) << kBodies[rank];
+    std::map<std::string, bool> parts;
+    Parts(resources.Instantiate(resources.LoadPrefab(kBodies[rank])).transform(), "", parts);
+    std::vector<std::string> paths, basePaths, switchedOn;
+    for (const auto& [path, on] : skeleton) basePaths.push_back(path);
+    for (const auto& [path, on] : parts) {
+      paths.push_back(path);
+      if (on && !skeleton[path]) switchedOn.push_back(path);
+    }
+    EXPECT_EQ(paths, basePaths) << kBodies[rank];  // the same bones and parts
+    EXPECT_EQ(switchedOn, insignia[rank]) << kBodies[rank];
   }
 }
 

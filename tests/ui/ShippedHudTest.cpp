@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/GameTypes.h"
 #include "city/TriggerZoneComponent.h"
 #include "engine/assets/Resources.h"
 #include "engine/camera/Screen.h"
@@ -16,6 +15,7 @@
 #include "framework/records/SaveExtension.h"
 #include "framework/signals/ZoneTriggerSignal.h"
 #include "framework/ui/UIManager.h"
+#include "support/OfficerWorld.h"
 #include "ui/CrimeRateUIComponent.h"
 #include "ui/FinishUI.h"
 #include "ui/GameUI.h"
@@ -24,21 +24,14 @@
 namespace uitest {
 namespace {
 
-template <class T>
-T& Must(T* p, const char* what) {
-  if (!p) throw std::logic_error(std::string("missing: ") + what);
-  return *p;
-}
-
-class ShippedHud : public ::testing::Test {
+class ShippedHud : public support::OfficerWorld {
  protected:
   ShippedHud() {
-    patrol::RegisterGameTypes();
-    engine.Module<engine::PreferencesModule>().Open(":memory:");
     engine.Module<engine::Screen>().SetSize(540, 960);
-    resources.SetRoot(PATROL_SOURCE_DIR "/assets");
     resources.InstallSceneList();
   }
+  // The scene goes while `started` still exists: zones leaving it still signal.
+  ~ShippedHud() override { engine.scene().Clear(); }
   // Loads the game scene on a stored record and plays its first frames.
   GameUI& Start(const Morvane::PlayerData& saved) {
     Morvane::SaveExtension::Save(engine.Module<engine::PreferencesModule>().Store(), saved, "saveKey");
@@ -59,8 +52,6 @@ class ShippedHud : public ::testing::Test {
     TriggerZoneComponent* zone;
   };
   std::vector<Started> started;
-  engine::Engine engine;
-  engine::Resources& resources = engine.Module<engine::Resources>();
 };
 
 TEST_F(ShippedHud, EveryWidgetIsWiredAndTheHudIsOpenInTheGameState) {

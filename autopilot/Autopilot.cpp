@@ -1,0 +1,44 @@
+#include "autopilot/Autopilot.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputModule.h"
+#include "player/PlayerDataComponent.h"
+
+namespace autopilot {
+
+const Autopilot* Autopilot::Of(engine::Engine& engine) {
+  auto* input = engine.FindModule<engine::InputModule>();
+  return input ? dynamic_cast<const Autopilot*>(&input->source()) : nullptr;
+}
+
+engine::JoystickSample Autopilot::Sample(double) {
+  const Sight& sight = eyes_.Look();
+  if (officer_.Get() != sight.officer) {
+    // A new day's scene (or the first): yesterday's plans mean nothing here.
+    officer_ = sight.officer;
+    brain_.Reset();
+    follower_.Reset();
+  }
+  const Order order = brain_.Decide(sight);
+  if (order.kind != Order::Kind::Walk || order_.kind != Order::Kind::Walk) follower_.Reset();
+  order_ = order;
+  const glm::vec2 stick = Steer(sight, order);
+  return {stick, stick != glm::vec2(0.0f)};
+}
+
+glm::vec2 Autopilot::Steer(const Sight& sight, const Order& order) {
+  switch (order.kind) {
+    case Order::Kind::Release:
+      return glm::vec2(0.0f);
+    case Order::Kind::Push:
+      return PathFollower::Toward(sight.officerPosition, order.point);
+    case Order::Kind::StepBack:
+      return -PathFollower::Toward(sight.officerPosition, order.point);
+    case Order::Kind::Walk:
+      if (!sight.nav) return PathFollower::Toward(sight.officerPosition, order.point);
+      return follower_.Steer(*sight.nav, sight.officerPosition, order.point, sight.time, order.arrive);
+  }
+  return glm::vec2(0.0f);
+}
+
+}  // namespace autopilot

@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include <glm/vec3.hpp>
+
+#include "autopilot/Sight.h"
+#include "engine/core/Handle.h"
+
+class EnemyBaseFSM;
+
+namespace autopilot {
+
+// What the autopilot is after.
+enum class Goal : std::uint8_t { Wait, Chase, Deliver };
+// How a chase stands: walking up, striking, backing off to touch again, handcuffing.
+enum class Phase : std::uint8_t { Approach, Engage, Withdraw, Handcuff };
+std::string_view NameOf(Goal goal);
+std::string_view NameOf(Phase phase);
+
+// What the hand on the stick does this frame.
+struct Order {
+  enum class Kind : std::uint8_t {
+    Release,   // let go
+    Walk,      // along the mesh to `point`, stopping within `arrive`
+    Push,      // straight at `point`
+    StepBack,  // straight away from `point`
+  };
+  Kind kind = Kind::Release;
+  glm::vec3 point{0.0f};
+  float arrive = 0.0f;
+};
+
+// The goal layer: from what the scene shows, decides what to go for. It catches the nearest
+// criminal at large while the stack has room and takes a full stack (or the last prisoners,
+// once nobody is left) to the station. It holds no randomness, so a seeded game plays the
+// same way every time.
+class Brain {
+ public:
+  // A touch starts an attack only when it begins; one that lasts this long without an attack
+  // is broken off and made again.
+  static constexpr float TOUCH_DISTANCE = 1.2f;
+  static constexpr double TOUCH_PATIENCE = 0.5;
+  // Backing off ends this far from the criminal, or after this long.
+  static constexpr float WITHDRAW_DISTANCE = 2.2f;
+  static constexpr double WITHDRAW_SECONDS = 0.6;
+  // The nearest criminal is looked for again this often during a chase, and taken only when
+  // it is clearly nearer than the one chased, so two at similar distance do not make the
+  // officer dither.
+  static constexpr double RETARGET_SECONDS = 0.5;
+  static constexpr float SWITCH_SHARE = 0.7f;
+  // Standing this near the pad's centre is standing on it.
+  static constexpr float STATION_ARRIVE = 0.5f;
+
+  Order Decide(const Sight& sight);
+  // Starts over (a new scene): no target, nothing counted as being under way.
+  void Reset();
+
+  Goal goal() const { return goal_; }
+  Phase phase() const { return phase_; }
+  EnemyBaseFSM* target() const { return target_.Get(); }
+  // Arrests it saw complete on its own targets.
+  std::int32_t arrests() const { return arrests_; }
+
+ private:
+  const SeenCriminal* Find(const Sight& sight, const EnemyBaseFSM* criminal) const;
+  const SeenCriminal* Choose(const Sight& sight);
+  Order Chase(const Sight& sight, const SeenCriminal& target);
+  Order BackOff(const Sight& sight, const glm::vec3& from);
+
+  Goal goal_ = Goal::Wait;
+  Phase phase_ = Phase::Approach;
+  engine::Handle<EnemyBaseFSM> target_;
+  double closeSince_ = -1.0;
+  double withdrawUntil_ = 0.0;
+  double nextRetarget_ = 0.0;
+  std::int32_t arrests_ = 0;
+};
+
+}  // namespace autopilot

@@ -1,0 +1,93 @@
+#include "autopilot/PathFollower.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/nav/NavMesh.h"
+
+namespace autopilot {
+
+float PathFollower::Flat(const glm::vec3& a, const glm::vec3& b) {
+  return std::hypot(b.x - a.x, b.z - a.z);
+}
+
+glm::vec2 PathFollower::Toward(const glm::vec3& from, const glm::vec3& to) {
+  const glm::vec2 d(to.x - from.x, to.z - from.z);
+  const float length = std::hypot(d.x, d.y);
+  return length > 1e-4f ? d / length : glm::vec2(0.0f);
+}
+
+void PathFollower::Reset() {
+  path_.Clear();
+  next_ = 0;
+  planned_ = false;
+}
+
+bool PathFollower::NeedsPlan(const engine::NavMesh& nav, const glm::vec3& from, const glm::vec3& goal,
+                             double time) const {
+  if (!planned_ || nav.version() != plannedVersion_) return true;
+  const float drift = std::clamp(GOAL_DRIFT_SHARE * Flat(from, goal), GOAL_DRIFT_MIN, GOAL_DRIFT_MAX);
+  if (Flat(goal, plannedGoal_) > drift) return true;
+  return time - lastProgress_ > STUCK_SECONDS;
+}
+
+void PathFollower::Plan(const engine::NavMesh& nav, const glm::vec3& from, const glm::vec3& goal,
+                        double time) {
+  nav.CalculatePath(from, goal, path_);
+  ++plans_;
+  planned_ = true;
+  plannedGoal_ = goal;
+  plannedVersion_ = nav.version();
+  next_ = 1;
+  // A plan made on a corner starts with that corner again; it is already behind us.
+  while (next_ + 1 < path_.corners.size() && Passed(nav, from, next_)) ++next_;
+  bestToCorner_ = next_ < path_.corners.size() ? Flat(from, path_.corners[next_]) : 0.0f;
+  lastProgress_ = time;
+}
+
+bool PathFollower::Passed(const engine::NavMesh& nav, const glm::vec3& from, std::size_t corner) const {
+  const auto& corners = path_.corners;
+  const float d = Flat(from, corners[corner]);
+  if (d <= CORNER_ON) return true;
+  if (d > CORNER_REACHED) return false;
+  // Near is not enough where the corner wraps a wall's end: heading on too early would cut
+  // across the wall. Only once the next leg is open is this corner behind us.
+  if (corner + 1 >= corners.size()) return true;
+  engine::NavHit hit;
+  return !nav.Raycast(from, corners[corner + 1], hit);
+}
+
+void PathFollower::WatchProgress(float distanceToCorner, double time) {
+  if (distanceToCorner < bestToCorner_ - STUCK_PROGRESS) {
+    bestToCorner_ = distanceToCorner;
+    lastProgress_ = time;
+  }
+}
+
+glm::vec2 PathFollower::Steer(const engine::NavMesh& nav, const glm::vec3& from, const glm::vec3& goal,
+                              double time, float arrive) {
+  if (Flat(from, goal) <= arrive) return glm::vec2(0.0f);
+  if (!nav.IsBuilt()) return Toward(from, goal);
+  if (NeedsPlan(nav, from, goal, time)) Plan(nav, from, goal, time);
+  const auto& corners = path_.corners;
+  if (path_.status == engine::NavPathStatus::Invalid || corners.size() < 2) return Toward(from, goal);
+
+  // Reaching a corner is the moment to look again: the walker may have been pushed aside.
+  if (next_ + 1 < corners.size() && Passed(nav, from, next_)) {
+    Plan(nav, from, goal, time);
+    if (path_.status == engine::NavPathStatus::Invalid || corners.size() < 2) return Toward(from, goal);
+  }
+
+  const bool lastLeg = next_ + 1 >= corners.size();
+  // A complete path ends at the goal, which may have moved since; a partial one ends at the
+  // nearest point that can be reached, and that is as far as walking gets.
+  const glm::vec3 aim = !lastLeg                                          ? corners[next_]
+                        : path_.status == engine::NavPathStatus::Complete ? goal
+                                                                          : corners.back();
+  const float distance = Flat(from, aim);
+  if (lastLeg && distance <= arrive) return glm::vec2(0.0f);
+  WatchProgress(distance, time);
+  return Toward(from, aim);
+}
+
+}  // namespace autopilot

@@ -1,0 +1,121 @@
+// The steering layer on the real officer: his template, his stick, a small mesh.
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "autopilot/PathFollower.h"
+#include "engine/nav/NavBlocker.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavWalkable.h"
+#include "support/OfficerWorld.h"
+
+namespace autopilottest {
+namespace {
+
+using autopilot::PathFollower;
+
+// A 30 x 30 m square cut by two walls into a winding corridor: from the south-west corner
+// east, north through a gap at the east end, west, and north again through a gap at the
+// west end. Pushing the stick straight at the north-west corner runs into the first wall.
+class WindingCorridor : public support::OfficerWorld {
+ protected:
+  static constexpr glm::vec3 kStart{-12.0f, 0.0f, -12.0f};
+  static constexpr glm::vec3 kGoal{-12.0f, 0.0f, 12.0f};
+
+  PlayerFSM& Ready() {
+    Ground();
+    Wall("South wall", {-3.0f, 0.0f, -5.0f});
+    Wall("North wall", {3.0f, 0.0f, 5.0f});
+    if (!nav().Build()) throw std::logic_error("the corridor has nothing walkable");
+    PlayerFSM& officer = SpawnOfficer();
+    UntilReady();
+    Put(officer, kStart);
+    return officer;
+  }
+  void Put(PlayerFSM& officer, const glm::vec3& at) {
+    if (!Must(officer.Agent(), "agent").Warp(at)) throw std::logic_error("no mesh under the start");
+  }
+  // Steers with the follower for up to `seconds`; true once within `arrive` of `goal(t)`.
+  template <class GoalAt>
+  bool SteerFor(PlayerFSM& officer, PathFollower& follower, float seconds, float arrive, GoalAt goal) {
+    const int frames = static_cast<int>(std::ceil(seconds / kFrame));
+    for (int i = 0; i < frames; ++i) {
+      const double t = engine.time().time;
+      const glm::vec3 at = officer.transform().position();
+      if (PathFollower::Flat(at, goal(t)) <= arrive) return true;
+      Stick(follower.Steer(nav(), at, goal(t), t, arrive));
+      Frames(1);
+    }
+    return false;
+  }
+
+ private:
+  void Ground() {
+    auto& walk = engine.scene().CreateGameObject("Ground").AddComponent<engine::NavWalkable>();
+    walk.center = {0.0f, -0.5f, 0.0f};
+    walk.size = {30.0f, 1.0f, 30.0f};
+  }
+  // 24 m long east to west, leaving a 6 m gap at one end.
+  void Wall(const std::string& name, const glm::vec3& at) {
+    engine::GameObject& wall = engine.scene().CreateGameObject(name);
+    wall.transform().SetPosition(at);
+    auto& block = wall.AddComponent<engine::NavBlocker>();
+    block.center = {0.0f, 1.5f, 0.0f};
+    block.size = {24.0f, 3.0f, 1.0f};
+  }
+};
+
+TEST_F(WindingCorridor, TheOfficerSteeredAlongThePathReachesThePointThatAStraightPushNeverReaches) {
+  PlayerFSM& officer = Ready();
+  // The control: ten seconds of pushing straight at the goal leave him at the first wall.
+  for (int i = 0; i < 600; ++i) {
+    Stick(PathFollower::Toward(officer.transform().position(), kGoal));
+    Frames(1);
+  }
+  EXPECT_GT(PathFollower::Flat(officer.transform().position(), kGoal), 15.0f);
+
+  Put(officer, kStart);
+  PathFollower follower;
+  engine::NavPath route;
+  nav().CalculatePath(kStart, kGoal, route);
+  ASSERT_EQ(route.status, engine::NavPathStatus::Complete);
+  ASSERT_GE(route.corners.size(), 5u) << "the corridor should wind";
+  // At 5 m/s the route takes length / 5 seconds; a fifth more allows for the turns.
+  const float allowed = route.Length() / 5.0f * 1.2f;
+  EXPECT_TRUE(SteerFor(officer, follower, allowed, 0.5f, [](double) { return kGoal; }))
+      << "ended at " << officer.transform().position().x << ", " << officer.transform().position().z;
+  // A plan at the start and one at each corner reached; never one a frame.
+  EXPECT_LE(follower.Plans(), static_cast<std::int64_t>(route.corners.size()) + 1);
+}
+
+TEST_F(WindingCorridor, AMovingGoalIsMetWherItIsWithAPlanOnlyWhenItHasDrifted) {
+  PlayerFSM& officer = Ready();
+  // A goal walking east along the middle corridor at 2 m/s from its west end.
+  const double start = engine.time().time;
+  auto goal = [start](double t) {
+    const float x = std::min(-12.0f + 2.0f * static_cast<float>(t - start), 12.0f);
+    return glm::vec3(x, 0.0f, 0.0f);
+  };
+  PathFollower follower;
+  const float seconds = 20.0f;
+  EXPECT_TRUE(SteerFor(officer, follower, seconds, 0.5f, goal));
+  const auto frames = static_cast<std::int64_t>((engine.time().time - start) / kFrame);
+  EXPECT_LT(follower.Plans(), frames / 4)
+      << "planned " << follower.Plans() << " times in " << frames << " frames";
+}
+
+TEST_F(WindingCorridor, WithinTheArrivalDistanceTheStickIsLeftAtRest) {
+  PlayerFSM& officer = Ready();
+  PathFollower follower;
+  const glm::vec3 at = officer.transform().position();
+  EXPECT_EQ(follower.Steer(nav(), at, at + glm::vec3(0.4f, 0.0f, 0.0f), 0.0, 0.5f), glm::vec2(0.0f));
+  EXPECT_EQ(follower.Plans(), 0);
+  const glm::vec2 away = follower.Steer(nav(), at, at + glm::vec3(3.0f, 0.0f, 0.0f), 0.0, 0.5f);
+  EXPECT_NEAR(away.x, 1.0f, 1e-4f);
+  EXPECT_NEAR(away.y, 0.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace autopilottest
