@@ -14,5 +14,6 @@ void RegisterCityTypes() {
   TypeRegistry::RegisterComponent<RegionLevelComponent>("RegionLevelComponent");
   TypeRegistry::RegisterComponent<AreaRegionLevelComponent>("AreaRegionLevelComponent");
   TypeRegistry::RegisterComponent<PointSpawnEnemyComponent>("PointSpawnEnemyComponent");
+  TypeRegistry::RegisterComponent<TriggerZoneComponent>("TriggerZoneComponent");
   Morvane::RegisterSystem<RegionsLevelSystem>("RegionsLevelSystem");
 }
