@@ -1,6 +1,7 @@
 #include "city/RegionLevelComponent.h"
 
 #include "city/AreaRegionLevelComponent.h"
+#include "city/BuyComponent.h"
 #include "city/PointSpawnEnemyComponent.h"
 #include "criminals/PartLevelComponent.h"
 #include "engine/core/Engine.h"
@@ -13,12 +14,19 @@ void RegionLevelComponent::Awake() {
     PointsSpawn.emplace_back(point);
   for (AreaRegionLevelComponent* area : gameObject().GetComponentsInChildren<AreaRegionLevelComponent>())
     AreasPoint.emplace_back(area);
+  if (BuyComponent* zone = _buyComponent.Get())
+    zone->OnBuyEvent.Subscribe(this, &RegionLevelComponent::OpenRegion);
   // Whichever of the two wakes first, the district ends up knowing its regions.
   if (transform().parent())
     if (PartLevelComponent* district =
             transform().parent()->gameObject().GetComponentInParent<PartLevelComponent>())
       district->AddRegion(*this);
   transform().SetParent(nullptr, true);
+}
+
+void RegionLevelComponent::OnDestroy() {
+  if (BuyComponent* zone = _buyComponent.Get())
+    zone->OnBuyEvent.Unsubscribe(this, &RegionLevelComponent::OpenRegion);
 }
 
 void RegionLevelComponent::OpenRegion() {

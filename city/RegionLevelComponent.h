@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "city/BuyComponent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -13,8 +14,8 @@ class PointSpawnEnemyComponent;
 // criminal per spawn point. It leaves the level's hierarchy when it wakes (it becomes a
 // root of the scene), after telling its district it belongs to it.
 //
-// The purchase zone that opens it (`_buyComponent`) joins this component with the
-// purchases; its buy event calls OpenRegion.
+// The purchase zone that opens it (`_buyComponent`) calls OpenRegion with its buy event; a
+// region without one stays closed.
 class RegionLevelComponent : public engine::Component {
  public:
   // Between the opening and the announcement, so the zone's blockers are on their way.
@@ -31,13 +32,17 @@ class RegionLevelComponent : public engine::Component {
   // Opens the region: open at once, and RegionLevelOpenSignal with it 0.05 s later.
   void OpenRegion();
 
-  void Awake() override;
+  BuyComponent* BuyZone() const { return _buyComponent.Get(); }
 
-  ENGINE_FIELDS(engine::Component, _region)
+  void Awake() override;
+  void OnDestroy() override;
+
+  ENGINE_FIELDS(engine::Component, _region, _buyComponent)
 
  private:
   engine::Routine AnnounceOpening();
 
   RegionType _region = RegionType::None;
+  engine::Handle<BuyComponent> _buyComponent;
   bool _isOpen = false;
 };

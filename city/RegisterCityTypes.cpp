@@ -1,6 +1,9 @@
 #include "city/RegisterCityTypes.h"
 
+#include "city/AnimationBuyRegionComponent.h"
 #include "city/AreaRegionLevelComponent.h"
+#include "city/BuyComponent.h"
+#include "city/BuySystem.h"
 #include "city/PointSpawnEnemyComponent.h"
 #include "city/RegionLevelComponent.h"
 #include "city/RegionsLevelSystem.h"
@@ -16,4 +19,7 @@ void RegisterCityTypes() {
   TypeRegistry::RegisterComponent<PointSpawnEnemyComponent>("PointSpawnEnemyComponent");
   TypeRegistry::RegisterComponent<TriggerZoneComponent>("TriggerZoneComponent");
   Morvane::RegisterSystem<RegionsLevelSystem>("RegionsLevelSystem");
+  TypeRegistry::RegisterComponent<BuyComponent>("BuyComponent");
+  TypeRegistry::RegisterComponent<AnimationBuyRegionComponent>("AnimationBuyRegionComponent");
+  Morvane::RegisterSystem<BuySystem>("BuySystem");
 }

@@ -1,4 +1,5 @@
 #pragma once
 
-// The city's content names: trigger zones, regions, their spawn points and flight-point areas.
+// The city's content names: trigger zones, regions, their spawn points and flight-point
+// areas, purchase zones.
 void RegisterCityTypes();

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "city/AreaRegionLevelComponent.h"
+#include "city/BuyComponent.h"
+#include "city/PurchaseZoneRules.h"
 #include "city/RegionLevelComponent.h"
 #include "criminals/GeneralEnemyFactory.h"
 #include "criminals/LevelSpawnSystem.h"
@@ -102,6 +104,7 @@ std::vector<std::string> CheckLevelRules(const Morvane::GameData& game, const Mo
       problems.push_back("region " + PathOf(region->gameObject()) + " (" + Name(type) + ") has " +
                          std::to_string(region->PointsSpawn.size()) +
                          " spawn points but the enemy factory has no criminal template for it");
+  for (std::string& p : CheckPurchaseZoneRules(game)) problems.push_back(std::move(p));
   return problems;
 }
 
@@ -155,6 +158,8 @@ std::vector<std::string> ValidateLevelContent(const std::filesystem::path& root)
       game.RegionsLevel.emplace_back(region);
     for (PartLevelComponent* district : level.GetComponentsInChildren<PartLevelComponent>())
       game.PartsLevel.emplace_back(district);
+    for (BuyComponent* zone : level.GetComponentsInChildren<BuyComponent>())
+      game.BuyComponents.emplace_back(zone);
     std::vector<std::string> problems = CheckLevelRules(game, config);
     // Every region open: the blockers of the purchase zones are taken away.
     for (engine::NavMeshObstacle* o : scratch.scene().FindObjectsOfType<engine::NavMeshObstacle>())

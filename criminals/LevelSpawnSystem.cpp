@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "city/BuyComponent.h"
 #include "city/RegionLevelComponent.h"
 #include "criminals/LevelRules.h"
 #include "criminals/PartLevelComponent.h"
@@ -30,6 +31,9 @@ void LevelSpawnSystem::OnInit() {
   game->PartsLevel.clear();
   for (PartLevelComponent* district : level.GetComponentsInChildren<PartLevelComponent>())
     game->PartsLevel.emplace_back(district);
+  game->BuyComponents.clear();
+  for (BuyComponent* zone : level.GetComponentsInChildren<BuyComponent>())
+    game->BuyComponents.emplace_back(zone);
 
   const std::vector<std::string> problems = CheckLevelRules(*game, config);
   if (!problems.empty()) {

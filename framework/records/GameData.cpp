@@ -15,7 +15,7 @@ void GameData::VisitFields(engine::FieldVisitor& visitor) {
   ENGINE_FOR_EACH(ENGINE_VISIT_FIELD, visitor, CameraPlayer)
   ENGINE_FOR_EACH(MORVANE_VISIT_GAMEPLAY_FIELD, visitor, PoliceStation, RegionsLevel, EnemysFree, PartsLevel)
   ENGINE_FOR_EACH(ENGINE_VISIT_FIELD, visitor, RegionAIPoints)
-  MORVANE_VISIT_GAMEPLAY_FIELD(visitor, Cameras)
+  ENGINE_FOR_EACH(MORVANE_VISIT_GAMEPLAY_FIELD, visitor, Cameras, BuyComponents)
 }
 
 }  // namespace Morvane

@@ -49,13 +49,16 @@ class SaveExtension {
   // "<key>.corrupt.<UTC time>", e.g. "saveKey.corrupt.20250301T101500Z".
   static std::string CorruptKey(std::string_view key, Clock::time_point when);
 
+  // Moves the unreadable value under `key` to CorruptKey(key, now) (another name if that is
+  // taken) with a warning saying `why`. Other stored records that cannot be read use it too.
+  static void KeepUnreadable(engine::Prefs& prefs, std::string_view key, std::string_view why,
+                             Clock::time_point now);
+
  private:
   // The text under `key`; nullopt when there is none, or when it is too large to be a record
   // (then it is kept aside unread).
   static std::optional<std::string> StoredText(engine::Prefs& prefs, std::string_view key,
                                                Clock::time_point now);
-  static void KeepUnreadable(engine::Prefs& prefs, std::string_view key, std::string_view why,
-                             Clock::time_point now);
 };
 
 }  // namespace Morvane

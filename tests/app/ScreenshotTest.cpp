@@ -56,7 +56,8 @@ TEST(DesktopClient, RendersTheOfficerOnThePlazaAfterAScriptedWalk) {
 
   patrol::Options o;
   o.screenshot = dir / "shot.png";
-  o.frames = 90;
+  // Past the first start's view of the region it unlocks, back behind the officer.
+  o.frames = 240;
   o.dataDir = dir / "data";
   o.assetsDir = std::filesystem::path(PATROL_SOURCE_DIR) / "assets";
   o.input = std::filesystem::path(PATROL_SOURCE_DIR) / "tests/player/walk.txt";

@@ -7,6 +7,7 @@
 #include "cameras/CameraControllerSystem.h"
 #include "cameras/CameraSwitcherComponent.h"
 #include "cameras/CameraSwitcherSystem.h"
+#include "city/BuySystem.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/Screen.h"
@@ -68,7 +69,8 @@ TEST_F(GameSceneCameras, TheOfficerIsSpawnedAndEveryRoleCameraIsOnHim) {
 
 TEST_F(GameSceneCameras, TheRenderCameraLooksDownAtTheOfficerAndKeepsItsFittedLens) {
   const float fitted = Must(engine::Camera::Main(engine.scene()), "main camera").fieldOfView;
-  Frames(2);
+  // A first start shows the region it unlocks first; then the view blends back to him.
+  Frames(static_cast<int>((BuySystem::UNLOCK_DELAY + BuySystem::CAMERA_VIEW_TIME + 1.5f) / kFrame));
   engine::Camera& main = Must(engine::Camera::Main(engine.scene()), "main camera");
   EXPECT_EQ(brain().ActiveVirtualCamera(), &Rig("CM Player"));
   const glm::vec3 officer = Must(game().PlayerData.Get(), "officer").transform().position();

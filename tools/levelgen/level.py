@@ -18,6 +18,7 @@ Hierarchy (the order of the purchase zones is the order the game unlocks them in
 Every region stands at the world origin, so its spawn points, areas and spots carry world
 coordinates; each zone stands at the pad in front of its gate, on the open side."""
 
+import purchases
 from layout import REGIONS, Rect
 
 # From the brief: regions in hierarchy order with the officer level their zone needs and
@@ -231,7 +232,8 @@ def level_main():
     regions = by_name()
     districts = []
     for district, plan in PLAN:
-        zones = [zone_node(regions[name], count, district) for name, _level, count in plan]
+        zones = [purchases.furnish(zone_node(regions[name], count, district), name, level, district)
+                 for name, level, count in plan]
         districts.append(n(district + " District", components=[
             {"type": "PartLevelComponent", "fields": {"_partLevelType": district}}], children=zones))
     root = n("Level Main", children=[{"prefab": "Prefabs/City/City Main", "name": "City"}, police_station()]

@@ -6,6 +6,7 @@
     assets/Configs/EnemyFactory.json          one entry per region
     assets/Configs/States/Criminal/*.json     the five state assets
     assets/Configs/Animators/Criminal.json    the criminal's animator states
+    assets/Configs/Animators/Purchase Zone.json  the purchase zones' animator (tools/levelgen/purchases.py)
 
 Like tools/citygen, this only saves typing: the JSON files are the content. It reads the
 city plan (districts, regions, streets, gates) from tools/citygen/layout.py, so the level
@@ -47,6 +48,8 @@ def files():
         out["Prefabs/Levels/Level Main"] = level.level_main()
     except ImportError:
         pass
+    import purchases  # noqa: E402
+    out[purchases.ANIMATOR] = purchases.animator()
     return out
 
 
