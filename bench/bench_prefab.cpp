@@ -1,5 +1,6 @@
 // Cost of instantiating a 50-object prefab with a few components each, as the game does
-// for every criminal, item and pad it spawns.
+// for every criminal, item and pad it spawns; and of a prefab with 100 000 children, where
+// loading and unloading must stay linear in the number of objects.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -62,18 +63,40 @@ nlohmann::json FiftyObjects() {
   return json{{"type", "Prefab"}, {"root", std::move(root)}};  // 1 + 7 * 7 = 50 objects
 }
 
-void InstantiatePrefab(benchmark::State& state) {
+void RegisterTypes() {
   engine::TypeRegistry::RegisterComponent<Mover>("Mover");
   engine::TypeRegistry::RegisterComponent<Tag>("Tag");
   engine::TypeRegistry::RegisterComponent<Link>("Link");
-  const auto root =
-      std::filesystem::temp_directory_path() / ("patrol_bench_prefab_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(root / "Prefabs");
-  std::ofstream(root / "Prefabs/Fifty.json") << FiftyObjects().dump(2);
+}
+
+// A content root of its own in the temp folder, removed when the benchmark ends.
+class TempContent {
+ public:
+  explicit TempContent(const std::string& tag)
+      : root_(std::filesystem::temp_directory_path() /
+              ("patrol_bench_" + tag + "_" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(root_ / "Prefabs");
+  }
+  ~TempContent() { std::filesystem::remove_all(root_); }
+  TempContent(const TempContent&) = delete;
+  TempContent& operator=(const TempContent&) = delete;
+  void Write(const std::string& path, const nlohmann::json& doc) const {
+    std::ofstream(root_ / (path + ".json")) << doc.dump(2);
+  }
+  const std::filesystem::path& root() const { return root_; }
+
+ private:
+  std::filesystem::path root_;
+};
+
+void InstantiatePrefab(benchmark::State& state) {
+  RegisterTypes();
+  TempContent content("prefab");
+  content.Write("Prefabs/Fifty", FiftyObjects());
 
   engine::Engine e;
   auto& resources = e.Module<engine::Resources>();
-  resources.SetRoot(root);
+  resources.SetRoot(content.root());
   const engine::Prefab& prefab = resources.LoadPrefab("Prefabs/Fifty");
   for (auto _ : state) {
     engine::GameObject& go = resources.Instantiate(prefab);
@@ -84,17 +107,55 @@ void InstantiatePrefab(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["objects"] = static_cast<double>(50);
-  std::filesystem::remove_all(root);
 }
 BENCHMARK(InstantiatePrefab)->Unit(benchmark::kMicrosecond);
 
+// One root with 100 000 direct children, each with a component and its fields.
+constexpr int kWideChildren = 100000;
+nlohmann::json WidePrefab() {
+  using nlohmann::json;
+  json children = json::array();
+  for (int i = 0; i < kWideChildren; ++i) {
+    children.push_back(json{{"name", "Child" + std::to_string(i)},
+                            {"position", {i % 100, 0, i / 100}},
+                            {"components", {{{"type", "Mover"}, {"fields", {{"speed", 2.5}}}}}}});
+  }
+  return json{{"type", "Prefab"}, {"root", {{"name", "Crowd"}, {"children", std::move(children)}}}};
+}
+
+void InstantiateAndDestroyWidePrefab(benchmark::State& state) {
+  RegisterTypes();
+  TempContent content("wide_prefab");
+  content.Write("Prefabs/Wide", WidePrefab());
+
+  engine::Engine e;
+  auto& resources = e.Module<engine::Resources>();
+  resources.SetRoot(content.root());
+  const engine::Prefab& prefab = resources.LoadPrefab("Prefabs/Wide");
+  for (auto _ : state) {
+    engine::GameObject& go = resources.Instantiate(prefab);
+    benchmark::DoNotOptimize(&go);
+    e.scene().Destroy(go);
+    e.scene().FlushDestroyed();
+  }
+  state.counters["objects"] = static_cast<double>(kWideChildren + 1);
+}
+BENCHMARK(InstantiateAndDestroyWidePrefab)->Unit(benchmark::kMillisecond);
+
 void ParsePrefab(benchmark::State& state) {
-  engine::TypeRegistry::RegisterComponent<Mover>("Mover");
-  engine::TypeRegistry::RegisterComponent<Tag>("Tag");
-  engine::TypeRegistry::RegisterComponent<Link>("Link");
+  RegisterTypes();
   const std::string text = FiftyObjects().dump(2);
   for (auto _ : state) benchmark::DoNotOptimize(engine::Prefab::FromText(text, "Prefabs/Fifty.json"));
 }
 BENCHMARK(ParsePrefab)->Unit(benchmark::kMicrosecond);
+
+// Reading the same wide prefab's text: the strict reader must stay linear too.
+void ParseWidePrefab(benchmark::State& state) {
+  RegisterTypes();
+  const std::string text = WidePrefab().dump(2);
+  for (auto _ : state) benchmark::DoNotOptimize(engine::Prefab::FromText(text, "Prefabs/Wide.json"));
+  state.counters["objects"] = static_cast<double>(kWideChildren + 1);
+}
+BENCHMARK(ParseWidePrefab)->Unit(benchmark::kMillisecond);
 
 }  // namespace

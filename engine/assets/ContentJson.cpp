@@ -1,7 +1,6 @@
 #include "engine/assets/ContentJson.h"
 
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <vector>
 
@@ -13,33 +12,97 @@ namespace engine {
 
 namespace {
 
+// Builds the document as it is read, refusing duplicate keys and absurd nesting on the way.
+// Our own builder rather than the library's filtering parser: that one searches the whole
+// enclosing array each time an object closes, so a prefab with many children loaded in
+// quadratic time.
+template <class Json>
+class ContentReader final : public nlohmann::json_sax<Json> {
+  using Base = nlohmann::json_sax<Json>;
+
+ public:
+  explicit ContentReader(const std::string& label) : label_(label) {}
+
+  Json result;
+
+  bool null() override { return Add(nullptr); }
+  bool boolean(bool v) override { return Add(v); }
+  bool number_integer(typename Base::number_integer_t v) override { return Add(v); }
+  bool number_unsigned(typename Base::number_unsigned_t v) override { return Add(v); }
+  bool number_float(typename Base::number_float_t v, const typename Base::string_t&) override {
+    return Add(v);
+  }
+  bool string(typename Base::string_t& v) override { return Add(std::move(v)); }
+  bool binary(typename Base::binary_t& v) override { return Add(Json::binary(std::move(v))); }
+
+  bool start_object(std::size_t) override { return Open(Json::object()); }
+  bool key(typename Base::string_t& k) override {
+    CheckDepth(stack_.size());
+    auto& members = stack_.back()->template get_ref<typename Json::object_t&>();
+    const auto [it, inserted] = members.emplace(k, Json());
+    if (!inserted) throw ContentError(label_ + ": duplicate key " + JsonValues::Describe(nlohmann::json(k)));
+    // Stays valid until the value is in: no other key of this object comes first.
+    slot_ = &it->second;
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(Json::array()); }
+  bool end_array() override { return Close(); }
+
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    throw e;
+  }
+
+ private:
+  void CheckDepth(std::size_t depth) const {
+    if (depth > static_cast<std::size_t>(ContentJson::kMaxDepth))
+      throw ContentError(label_ + ": nested deeper than " + std::to_string(ContentJson::kMaxDepth) +
+                         " levels");
+  }
+  // Where the next value goes: the top level, the end of the open array, or the slot of
+  // the key just read.
+  Json* Place(Json&& value) {
+    CheckDepth(stack_.size());
+    if (stack_.empty()) {
+      result = std::move(value);
+      return &result;
+    }
+    Json& top = *stack_.back();
+    if (top.is_array()) {
+      auto& items = top.template get_ref<typename Json::array_t&>();
+      items.push_back(std::move(value));
+      return &items.back();
+    }
+    *slot_ = std::move(value);
+    return slot_;
+  }
+  bool Add(Json&& value) {
+    Place(std::move(value));
+    return true;
+  }
+  // A container's address stays put while it is open: only the innermost one grows.
+  bool Open(Json&& container) {
+    stack_.push_back(Place(std::move(container)));
+    return true;
+  }
+  bool Close() {
+    stack_.pop_back();
+    CheckDepth(stack_.size());
+    return true;
+  }
+
+  const std::string& label_;
+  std::vector<Json*> stack_;
+  Json* slot_ = nullptr;
+};
+
 template <class Json>
 Json ParseAs(std::string_view text, const std::string& label) {
-  std::vector<std::set<std::string>> keys;  // one set per open object
-  auto check = [&](int depth, typename Json::parse_event_t event, Json& parsed) {
-    using E = typename Json::parse_event_t;
-    if (depth > ContentJson::kMaxDepth)
-      throw ContentError(label + ": nested deeper than " + std::to_string(ContentJson::kMaxDepth) +
-                         " levels");
-    switch (event) {
-      case E::object_start:
-        keys.emplace_back();
-        break;
-      case E::object_end:
-        if (!keys.empty()) keys.pop_back();
-        break;
-      case E::key:
-        if (!keys.empty() && parsed.is_string() &&
-            !keys.back().insert(parsed.template get<std::string>()).second)
-          throw ContentError(label + ": duplicate key " + JsonValues::Describe(parsed));
-        break;
-      default:
-        break;
-    }
-    return true;
-  };
   try {
-    return Json::parse(text.begin(), text.end(), check, true, false);
+    ContentReader<Json> reader(label);
+    Json::sax_parse(text.begin(), text.end(), &reader, Json::input_format_t::json, /*strict=*/true,
+                    /*ignore_comments=*/false);
+    return std::move(reader.result);
   } catch (const nlohmann::json::exception& e) {
     // Syntax errors, and numbers too large for a double (out_of_range), both from the parser.
     std::string what = e.what();

@@ -81,6 +81,7 @@ class Component : public Object {
 
  private:
   friend class GameObject;
+  friend class Routines;
   friend class Scene;
 
   GameObject* owner_ = nullptr;
@@ -90,6 +91,7 @@ class Component : public Object {
   bool startQueued_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable yet
   bool pendingAwake_ = false;   // created inside a batch that has not ended yet
+  bool ownsRoutines_ = false;   // a routine was started for it: only then is there one to stop
   std::uint32_t hooks_ = 0;
   int order_ = 0;
   std::uint64_t seq_ = 0;  // creation order, the tie-break among equal execution orders

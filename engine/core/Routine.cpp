@@ -67,6 +67,7 @@ RoutineHandle Routines::Start(Routine routine, Component* owner) {
   if (owner) {
     s->owner = Handle<Component>(owner);
     s->hasOwner = true;
+    owner->ownsRoutines_ = true;
   }
   states_.push_back(s);
   Resume(*s);
@@ -131,6 +132,8 @@ void Routines::Tick() {
 }
 
 void Routines::StopOwnedBy(const Component* owner) {
+  // Destroying or switching off a large object asks for every component: most have none.
+  if (owner && !owner->ownsRoutines_) return;
   for (auto& s : states_) {
     if (!s->hasOwner || s->done) continue;
     Component* o = s->owner.Get();

@@ -101,7 +101,7 @@ void Scene::SetActiveState(GameObject& go, bool parentActive) {
 void Scene::OnReparented(GameObject& go, bool wasRoot) {
   const bool isRoot = go.transform().parent() == nullptr;
   if (wasRoot && !isRoot) {
-    roots_.erase(std::remove(roots_.begin(), roots_.end(), &go), roots_.end());
+    RemoveRoot(go);
   } else if (!wasRoot && isRoot) {
     roots_.push_back(&go);
   }
@@ -222,7 +222,7 @@ void Scene::DestroyImmediate(Object& o) {
   if (auto* go = dynamic_cast<GameObject*>(&o)) {
     MarkDestroying(*go);
     TearDown(*go);
-    Bury(*go);
+    Bury(*go, /*batched=*/false);
   } else if (auto* c = dynamic_cast<Component*>(&o)) {
     c->destroying_ = true;
     TearDown(*c);
@@ -256,23 +256,87 @@ void Scene::TearDown(GameObject& go) {
   go.MarkDead();
 }
 
-void Scene::Bury(GameObject& go) {
-  const std::vector<Transform*> children = go.transform().children();
-  for (Transform* child : children) Bury(child->gameObject());
-  if (go.transform().parent()) {
-    go.transform().DetachFromParent();
-  } else {
-    roots_.erase(std::remove(roots_.begin(), roots_.end(), &go), roots_.end());
-  }
-  const std::size_t slot = go.sceneSlot_;
-  if (slot < objects_.size() && objects_[slot].get() == &go) {
-    graveyard_.push_back(std::move(objects_[slot]));
-    if (slot + 1 != objects_.size()) {
-      objects_[slot] = std::move(objects_.back());
-      objects_[slot]->sceneSlot_ = slot;
+void Scene::CollectTree(GameObject& top, std::vector<GameObject*>& out) {
+  out.clear();
+  out.push_back(&top);
+  for (std::size_t i = 0; i < out.size(); ++i)
+    for (Transform* child : out[i]->transform().children())
+      if (child->parent_ == &out[i]->transform()) out.push_back(&child->gameObject());  // not one unlinked
+}
+
+void Scene::Bury(GameObject& top, bool batched) {
+  std::vector<GameObject*> tree;
+  CollectTree(top, tree);
+  // An OnDestroy may have put a new object under one already torn down: it goes along,
+  // with its own callbacks, rather than being freed unannounced.
+  for (bool again = true; again;) {
+    again = false;
+    for (GameObject* go : tree) {
+      if (!go->IsAlive()) continue;
+      TearDown(*go);
+      again = true;
     }
-    objects_.pop_back();
+    if (again) CollectTree(top, tree);
   }
+  // Only the top leaves a living parent. Every parent below it goes too, so the links
+  // inside the tree are simply dropped: unlinking each child from its siblings one by one
+  // made destroying a wide object quadratic. In a batch even the top only drops its own
+  // link; its parent's list (or the roots) is tidied once for the whole batch.
+  if (Transform* parent = top.transform().parent()) {
+    if (batched) {
+      top.transform_.parent_ = nullptr;
+      if (!parent->buriedChildren_) {
+        parent->buriedChildren_ = true;
+        parentsToUnlink_.push_back(parent);
+      }
+    } else {
+      top.transform().DetachFromParent();
+    }
+  } else if (batched) {
+    rootsToUnlink_ = true;
+  } else {
+    RemoveRoot(top);
+  }
+  for (GameObject* go : tree) {
+    go->transform_.parent_ = nullptr;
+    go->transform_.children_.clear();
+  }
+  // Children before their parents, as the memory is released at the end of the frame.
+  for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+    GameObject& go = **it;
+    const std::size_t slot = go.sceneSlot_;
+    if (slot < objects_.size() && objects_[slot].get() == &go) {
+      graveyard_.push_back(std::move(objects_[slot]));
+      if (slot + 1 != objects_.size()) {
+        objects_[slot] = std::move(objects_.back());
+        objects_[slot]->sceneSlot_ = slot;
+      }
+      objects_.pop_back();
+    }
+  }
+}
+
+bool Scene::IsBuried(const GameObject& go) const {
+  return go.sceneSlot_ >= objects_.size() || objects_[go.sceneSlot_].get() != &go;
+}
+
+void Scene::UnlinkBuried() {
+  for (Transform* parent : parentsToUnlink_) {
+    std::erase_if(parent->children_, [parent](const Transform* c) { return c->parent_ != parent; });
+    parent->buriedChildren_ = false;
+  }
+  parentsToUnlink_.clear();
+  if (rootsToUnlink_) std::erase_if(roots_, [this](const GameObject* r) { return IsBuried(*r); });
+  rootsToUnlink_ = false;
+}
+
+void Scene::RemoveRoot(GameObject& go) {
+  // Most often the newest root: an object created under a parent passes through here.
+  if (!roots_.empty() && roots_.back() == &go) {
+    roots_.pop_back();
+    return;
+  }
+  roots_.erase(std::remove(roots_.begin(), roots_.end(), &go), roots_.end());
 }
 
 void Scene::RunDelayedDestroys(double now) {
@@ -304,16 +368,22 @@ void Scene::FlushDestroyed() {
   while (!destroyQueue_.empty()) {
     std::vector<Handle<Object>> queue = std::move(destroyQueue_);
     destroyQueue_.clear();
+    // Every callback of the batch first, then the objects leave the hierarchy together, so a
+    // parent losing many children, or the scene many roots, is tidied once. Until then the
+    // callbacks see the batch's objects dead but in place, as they see a dying tree's own.
+    std::vector<GameObject*> tops;
     for (auto& h : queue) {
       Object* o = h.Get();
       if (!o) continue;
       if (auto* go = dynamic_cast<GameObject*>(o)) {
         TearDown(*go);
-        Bury(*go);
+        tops.push_back(go);
       } else {
         DestroyImmediate(*o);
       }
     }
+    for (GameObject* go : tops) Bury(*go, /*batched=*/true);
+    UnlinkBuried();
   }
   CompactLists();
   componentGraveyard_.clear();

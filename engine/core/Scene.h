@@ -96,7 +96,13 @@ class Scene {
   void MarkDestroying(GameObject& go);
   void TearDown(GameObject& go);
   void TearDown(Component& c);
-  void Bury(GameObject& go);
+  // Releases a torn-down object with everything below it (memory at the end of the frame).
+  // Batched, its parent's child list or the roots keep a stale entry until UnlinkBuried.
+  void Bury(GameObject& top, bool batched);
+  void UnlinkBuried();
+  bool IsBuried(const GameObject& go) const;
+  static void CollectTree(GameObject& top, std::vector<GameObject*>& out);
+  void RemoveRoot(GameObject& go);
   void Register(Component& c);
   void CompactLists();
   template <class F>
@@ -122,6 +128,8 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   bool listsDirty_ = false;
+  std::vector<Transform*> parentsToUnlink_;  // lost children in the current destroy batch
+  bool rootsToUnlink_ = false;
   bool clearing_ = false;
 };
 

@@ -67,13 +67,11 @@ glm::mat4 Transform::worldToLocalMatrix() const {
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-  Invalidate();
+  Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(const glm::quat& world) {
-  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
-  Invalidate();
+  Assign(localRotation_, glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world));
 }
 
 glm::quat Transform::FromEuler(const glm::vec3& d) {
@@ -116,8 +114,7 @@ void Transform::SetEulerAngles(const glm::vec3& d) {
   SetRotation(FromEuler(d));
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
-  localRotation_ = FromEuler(d);
-  Invalidate();
+  Assign(localRotation_, FromEuler(d));
 }
 
 glm::vec3 Transform::forward() const {
@@ -146,8 +143,7 @@ glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const {
 }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees) {
-  localRotation_ = glm::normalize(localRotation_ * FromEuler(eulerDegrees));
-  Invalidate();
+  Assign(localRotation_, glm::normalize(localRotation_ * FromEuler(eulerDegrees)));
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
@@ -171,9 +167,10 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
-  const glm::vec3 wp = position();
-  const glm::quat wr = rotation();
-  const glm::vec3 ws = lossyScale();
+  // The world pose costs a walk up the hierarchy: only read when it is kept.
+  const glm::vec3 wp = worldPositionStays ? position() : glm::vec3(0.0f);
+  const glm::quat wr = worldPositionStays ? rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  const glm::vec3 ws = worldPositionStays ? lossyScale() : glm::vec3(1.0f);
   const bool wasRoot = parent_ == nullptr;
   DetachFromParent();
   if (parent) {

@@ -12,8 +12,8 @@ namespace Morvane {
 void CameraInstaller::Process() {
   if (!scaleFOV) return;
   if (allCameras) {
-    for (engine::Camera* c : scene().FindObjectsOfType<engine::Camera>())
-      if (c->enabled()) Capture(*c);
+    // Switched-off cameras too: one switched on later must already have its fitted angle.
+    for (engine::Camera* c : scene().FindObjectsOfType<engine::Camera>(/*includeInactive=*/true)) Capture(*c);
   } else {
     for (auto& c : cameras)
       if (engine::Camera* camera = c.Get()) Capture(*camera);

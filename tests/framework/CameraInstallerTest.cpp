@@ -110,6 +110,41 @@ TEST_F(CameraInstall, AddedCameraIsFittedWhenAsked) {
   EXPECT_NEAR(late.fieldOfView, 20.7f, 0.05f);
 }
 
+TEST_F(CameraInstall, FitsEveryCameraOfTheSceneWhetherSwitchedOnOrNot) {
+  // A camera switched off at start-up may be switched on later; it must not keep the
+  // unfitted angle, now or after the window changes shape.
+  auto& on = MakeCamera("Main Camera", 60.0f);
+  auto& disabled = MakeCamera("Disabled", 60.0f);
+  disabled.SetEnabled(false);
+  auto& inactive = MakeCamera("Inactive", 60.0f);
+  inactive.gameObject().SetActive(false);
+  auto& parent = engine.scene().CreateGameObject("Cutscene Rig");
+  auto& nested =
+      engine.scene().CreateGameObject("Nested", &parent.transform()).AddComponent<engine::Camera>();
+  nested.fieldOfView = 60.0f;
+  parent.SetActive(false);
+  const std::pair<const char*, engine::Camera*> cameras[] = {{"on", &on},
+                                                             {"disabled component", &disabled},
+                                                             {"inactive object", &inactive},
+                                                             {"inactive parent", &nested}};
+
+  installer->Process();
+  disabled.SetEnabled(true);
+  inactive.gameObject().SetActive(true);
+  parent.SetActive(true);
+  for (const auto& [what, camera] : cameras) {
+    SCOPED_TRACE(what);
+    EXPECT_NEAR(camera->fieldOfView, 20.7f, 0.05f);
+    ASSERT_NE(installer->AuthoredValue(*camera), nullptr);
+    EXPECT_EQ(*installer->AuthoredValue(*camera), 60.0f);
+  }
+  engine.Module<engine::Screen>().SetSize(1080, 1920);
+  for (const auto& [what, camera] : cameras) {
+    SCOPED_TRACE(what);
+    EXPECT_NEAR(camera->fieldOfView, 60.0f, 1e-3f);
+  }
+}
+
 TEST_F(CameraInstall, SwitchedOffScalingTouchesNoCameraAndSaysSo) {
   support::SetField(*installer, "scaleFOV", false);
   auto& camera = MakeCamera("Main Camera", 60.0f);

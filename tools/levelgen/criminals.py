@@ -65,7 +65,7 @@ def look(name, top, headwear, sleeve, legs, active):
 
 def looks():
     """Three looks in the district's colours (the district templates override "main"):
-    a hoodie, a vest with a beanie, a jacket with a bandana over the face."""
+    a hoodie, a vest with a beanie, a dark jacket with a bandana over the face."""
     c = DISTRICT_COLORS["Getto"]
     hood = part("Hood", (0, 0.12, -0.05), "Sphere", (0.42, 0.42, 0.42), c["main"], (0, 0.12, 0))
     beanie = part("Beanie", (0, 0.36, 0), "Sphere", (0.38, 0.22, 0.38), c["dark"])
@@ -73,7 +73,7 @@ def looks():
     return [
         look("Look Hoodie", c["main"], [hood], c["main"], JEANS, True),
         look("Look Beanie", c["accent"], [beanie], SKIN, c["dark"], False),
-        look("Look Bandana", BLACK, [bandana], BLACK, JEANS, False),
+        look("Look Bandana", c["dark"], [bandana], c["dark"], BLACK, False),
     ]
 
 
@@ -88,18 +88,21 @@ COLOR_SLOTS = {
     "Look Beanie/Body/Leg_R": "dark",
     "Look Beanie/Body/Spine": "accent",
     "Look Beanie/Body/Spine/Head/Beanie": "dark",
+    "Look Bandana/Body/Spine": "dark",
+    "Look Bandana/Body/Spine/Hand_L": "dark",
+    "Look Bandana/Body/Spine/Hand_R": "dark",
     "Look Bandana/Body/Spine/Head/Bandana": "main",
 }
 
 
 def stun_fx():
     """Stars over the head of a stunned criminal: small yellow sparks rising and fading."""
-    return node("FX Stun", position=(0, 0.6, 0), components=[
+    return node("FX Stun", position=(0, 0.9, 0), components=[
         {"type": "ParticleSystem", "fields": {
-            "duration": 1, "loop": True, "playOnAwake": False, "emissionRate": 9, "burstCount": 5,
-            "startLifetime": 0.9, "startSpeed": 0.7, "startSize": 0.13, "endSizeScale": 0.4,
-            "startColor": "#FFE14D", "endColor": "#FFF6B000", "gravity": -0.05, "shape": "Hemisphere",
-            "shapeRadius": 0.35, "jitter": 0.3, "maxParticles": 24}},
+            "duration": 1, "loop": True, "playOnAwake": False, "emissionRate": 12, "burstCount": 8,
+            "startLifetime": 1.0, "startSpeed": 0.9, "startSize": 0.22, "endSizeScale": 0.5,
+            "startColor": "#FFE033", "endColor": "#FFFFFF00", "gravity": -0.08, "shape": "Hemisphere",
+            "shapeRadius": 0.45, "jitter": 0.3, "maxParticles": 32}},
         {"type": "ParticleComponent"}])
 
 
