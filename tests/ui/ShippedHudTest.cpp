@@ -11,8 +11,12 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/PreferencesModule.h"
 #include "engine/signals/SignalBus.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
+#include "framework/bootstrap/Bootstrap.h"
 #include "framework/records/PlayerData.h"
 #include "framework/records/SaveExtension.h"
+#include "framework/signals/MoneyAddSignal.h"
 #include "framework/signals/ZoneTriggerSignal.h"
 #include "framework/ui/UIManager.h"
 #include "support/OfficerWorld.h"
@@ -20,6 +24,7 @@
 #include "ui/FinishUI.h"
 #include "ui/GameUI.h"
 #include "ui/ProgressBarUIComponent.h"
+#include "ui/UIElementSystem.h"
 
 namespace uitest {
 namespace {
@@ -141,6 +146,49 @@ TEST_F(ShippedHud, TheResultScreenHoldsOneCrimeRateWidgetPerDistrict) {
   }
   EXPECT_THAT(districts,
               ::testing::ElementsAre(PartLevelType::City, PartLevelType::Park, PartLevelType::Getto));
+}
+
+TEST_F(ShippedHud, CoinsFlyFromTheMiddleOfTheScreenOntoTheMoneyCounterAndPayOnLanding) {
+  GameUI& hud = Start(Morvane::PlayerData{});
+  const engine::UIText& money = Must(hud.Money(), "money text");
+  EXPECT_EQ(money.text(), "25");  // a fresh save's start money
+  UIElementSystem& icons = Must(UIElementSystem::Instance(engine), "icon system");
+  ASSERT_EQ(icons.ElementsPool().size(), 10u);
+  const Morvane::UIManager& ui = Must(engine.scene().FindObjectOfType<Morvane::UIManager>(), "UI manager");
+  engine::UIImage& coin = Must(icons.ElementsPool().front().Get(), "coin");
+  EXPECT_EQ(coin.transform().parent(), &Must(ui.MainScreen(), "main screen").transform());
+  EXPECT_FALSE(coin.gameObject().activeSelf());
+  icons.StartAnimElements(
+      ElementUILogoType::Money, 5, {0, 0}, {0, 0},
+      [this] { engine.Module<engine::SignalBus>().Get<MoneyAddSignal>().Dispatch(10.0f); },
+      TriggeringActionType::End);
+  EXPECT_EQ(coin.sprite(), "coin");
+  EXPECT_TRUE(coin.gameObject().activeSelf());
+  EXPECT_LT(glm::distance(coin.transform().position(), glm::vec3(270, 480, 0)), 0.5f);
+  // Drawn after (above) the HUD and the result screen, big enough to read on a 540 x 960
+  // phone: about 48 pixels across.
+  EXPECT_GT(coin.transform().GetSiblingIndex(), hud.transform().GetSiblingIndex());
+  EXPECT_GT(coin.transform().GetSiblingIndex(),
+            Must(ui.GetUIScreen<FinishUI>(), "result screen").transform().GetSiblingIndex());
+  const engine::UIRectArea area = Must(coin.gameObject().GetComponent<engine::UIRect>(), "rect").rect();
+  EXPECT_NEAR(area.size.x * coin.transform().lossyScale().x, 48.0f, 1.0f);
+  engine.RunFrames(30, 1.0f / 60.0f);
+  EXPECT_EQ(money.text(), "25");
+  engine.RunFrames(12, 1.0f / 60.0f);
+  EXPECT_EQ(money.text(), "35");
+}
+
+TEST_F(ShippedHud, YesterdaysExperienceIsTodaysLevelInTheBodyHisLevelHasEarned) {
+  Morvane::PlayerData saved;
+  saved.IsFirstOpenGame = true;
+  saved.CurrentExperince = 12.0f;  // a level's worth, at level 1 of a save that never changed body
+  GameUI& hud = Start(saved);
+  const Morvane::PlayerData& record =
+      Must(Must(Morvane::Bootstrap::Instance(engine), "bootstrap").PlayerData(), "record");
+  EXPECT_EQ(Must(hud.LevelPlayer(), "level text").text(), "2");
+  EXPECT_EQ(record.CurrentSkinPlayerIndex, 0);
+  EXPECT_EQ(record.TargetLevelPlayerEditSkin, 4);  // the skin system had its say first
+  EXPECT_FLOAT_EQ(Must(hud.Experience(), "experience bar").maxValue(), 15.0f);
 }
 
 }  // namespace
