@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/camera/Frustum.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/internal/Avoidance.h"
@@ -23,6 +24,7 @@ constexpr float kOutsideMoveSqr = 1e-6f;     // transform moved by someone else
 constexpr float kPathOptimiseRadii = 30.0f;  // look-ahead for shortcuts, in agent radii
 constexpr std::size_t kMaxAgents = 65000;    // the proximity grid numbers agents in 16 bits
 constexpr float kQueueRadii = 8.0f;          // how far past its stopping distance an agent queues
+constexpr int kCoastFrames = 4;              // an agent at low detail looks at its corners this often
 constexpr float kBoundaryReach = 12.0f;      // the walls an agent knows lie this many radii around it
 constexpr float kLeaderOnEnd = 0.1f;         // an agent this near an end is the one walked up to
 
@@ -260,18 +262,25 @@ float Crowd::RemainingDistance(const CrowdAgent& a) const {
   return p.Length();
 }
 
-void Crowd::Step(float dt, const std::vector<WallSegment>& walls, int planIterations) {
+void Crowd::Step(float dt, const std::vector<WallSegment>& walls, int planIterations, const Detail& detail) {
   if (dt <= 0.0f) return;
   for (auto& a : agents_) {
     Refresh(*a);
     a->seenVel = a->vel + Flat(a->moved) / dt;
+    const NavMeshAgent& o = *a->owner;
+    a->radius = std::max(0.05f, o.radius);
+    a->height = o.height;
+    a->priority = std::clamp(o.avoidancePriority, 0, 99);
   }
   // Plans first, so a path found this frame is walked this frame.
   planner_.Serve(planIterations);
+  Classify(detail);
   avoidance_->BuildGrid(agents_);
-  for (auto& a : agents_) Steer(*a, dt);
-  for (auto& a : agents_)
-    if (a->placed) avoidance_->FindNeighbours(*a, agents_);
+  for (auto& a : agents_) SteerAtDetail(*a, dt);
+  for (auto& a : agents_) {
+    a->nneighbours = 0;
+    if (a->placed && a->detailed) avoidance_->FindNeighbours(*a);
+  }
   // A queue forms from its head: each pass lets one more rank see that the one before stands.
   for (int pass = 0; pass < 8; ++pass) {
     bool joined = false;
@@ -289,6 +298,57 @@ void Crowd::Step(float dt, const std::vector<WallSegment>& walls, int planIterat
   for (auto& a : agents_) Commit(*a, dt);
 }
 
+void Crowd::Classify(const Detail& detail) {
+  focus_.clear();
+  for (const auto& a : agents_)
+    if (a->placed && a->owner->detailFocus) focus_.push_back(a->pos);
+  const bool everywhere = focus_.empty() && detail.views.empty();
+  const float r2 = detail.radius * detail.radius;
+  for (const auto& ap : agents_) {
+    CrowdAgent& a = *ap;
+    bool near = everywhere;
+    for (std::size_t i = 0; i < focus_.size() && !near; ++i) {
+      const glm::vec3 d = a.pos - focus_[i];
+      near = d.x * d.x + d.z * d.z <= r2;
+    }
+    if (!near && !detail.views.empty()) {
+      const Bounds around = Bounds::FromCenterExtents(a.pos + glm::vec3(0.0f, 0.5f * a.height, 0.0f),
+                                                      glm::vec3(detail.margin + a.radius));
+      for (const Frustum& f : detail.views)
+        if (f.Intersects(around)) {
+          near = true;
+          break;
+        }
+    }
+    // Agents that leave the detail start their looks at different frames, so the crowd's
+    // steering work stays even from frame to frame.
+    if (!near && a.detailed) a.steerWait = static_cast<int>(a.index % kCoastFrames);
+    a.detailed = near;
+  }
+}
+
+void Crowd::SteerAtDetail(CrowdAgent& a, float dt) {
+  if (!a.detailed && a.steerWait > 0 && Coast(a, dt)) {
+    --a.steerWait;
+    return;
+  }
+  Steer(a, dt);
+  a.steerWait = a.detailed ? 0 : kCoastFrames - 1;
+}
+
+// Between looks at its corners an agent keeps heading for the one it saw, at the speed it
+// chose; near that corner, or when its path or speed changed, it looks again.
+bool Crowd::Coast(CrowdAgent& a, float dt) const {
+  const NavMeshAgent& o = *a.owner;
+  if (!a.placed || !a.hasPath || !a.steering || a.ncorners == 0 || o.isStopped || a.wantedSpeed > o.speed)
+    return false;
+  const glm::vec3 dir = Flat(Vec(a.corners) - a.pos);
+  const float len = FlatLength(dir);
+  if (len <= a.wantedSpeed * dt * static_cast<float>(kCoastFrames + 1) + a.radius) return false;
+  a.dvel = dir * (a.wantedSpeed / len);
+  return true;
+}
+
 void Crowd::Steer(CrowdAgent& a, float dt) {
   a.dvel = glm::vec3(0.0f);
   a.steering = false;
@@ -299,7 +359,9 @@ void Crowd::Steer(CrowdAgent& a, float dt) {
   a.ncorners = a.corridor.findCorners(a.corners, a.cornerFlags, a.cornerPolys, kMaxCorners, world_.query(),
                                       world_.filter());
   if (a.ncorners == 0) {
-    if (!a.pending) Finish(a);
+    // Standing on the end. The end of a partial path is as near as it gets for now: it
+    // waits there for the way to open (a mesh change plans partial paths again).
+    if (!a.pending && a.status != NavPathStatus::Partial) Finish(a);
     return;
   }
   const bool cornerEnd = (a.cornerFlags[a.ncorners - 1] & DT_STRAIGHTPATH_END) != 0;
@@ -325,7 +387,7 @@ void Crowd::Steer(CrowdAgent& a, float dt) {
     }
     a.toEnd = toEnd;
     if (toEnd <= kArrive) {
-      Finish(a);
+      if (a.status != NavPathStatus::Partial) Finish(a);
       return;
     }
     // Arrived: stands within its stopping distance, keeping the path; once standing, a
@@ -357,6 +419,7 @@ void Crowd::Steer(CrowdAgent& a, float dt) {
   if (len < 1e-6f) return;
   a.dvel = dir * (wanted / len);
   a.steering = wanted > 0.0f;
+  a.wantedSpeed = wanted;
 }
 
 // Several agents meant to stand near one place (prisoners following the officer) cannot all
@@ -365,14 +428,14 @@ void Crowd::Steer(CrowdAgent& a, float dt) {
 // forever. Agents sent to an exact spot (no stopping distance) never queue.
 bool Crowd::JoinQueue(CrowdAgent& a) {
   if (!a.steering || a.toEnd < 0.0f || a.owner->stoppingDistance <= 0.0f) return false;
-  const float radius = std::max(0.05f, a.owner->radius);
+  const float radius = a.radius;
   if (a.toEnd > a.owner->stoppingDistance + kQueueRadii * radius) return false;
   const glm::vec3 end = Vec(a.corridor.getTarget());
   for (int i = 0; i < a.nneighbours; ++i) {
     const CrowdAgent& b = *agents_[a.neighbours[i].index];
     if (b.steering) continue;
     // "Touching" with some room: separation keeps a crowd a little apart.
-    const float contact = 1.6f * (radius + std::max(0.05f, b.owner->radius));
+    const float contact = 1.6f * (radius + b.radius);
     if (FlatLength(b.pos - a.pos) > contact || FlatLength(b.pos - end) >= a.toEnd) continue;
     // Whoever stands on the end itself is what it walks up to (the officer his prisoners
     // follow), not the back of a queue: it walks on to its stopping distance.

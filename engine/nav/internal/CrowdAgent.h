@@ -27,6 +27,11 @@ struct CrowdAgent {
 
   NavMeshAgent* owner = nullptr;
   std::size_t index = 0;  // in the crowd's list
+  // The owner's settings the crowd's step reads most, copied at its start (kept beside the
+  // rest of the agent's state, which the step walks many times over).
+  float radius = 0.5f;  // at least 0.05
+  float height = 2.0f;
+  int priority = 50;  // clamped to 0..99
 
   // Where it stands.
   bool placed = false;
@@ -53,15 +58,21 @@ struct CrowdAgent {
   float toEnd = -1.0f;  // along the corners to the path's end; negative when the end is out of view
 
   // How it moves.
-  glm::vec3 vel{0.0f};      // integrated velocity
-  glm::vec3 dvel{0.0f};     // wanted, before avoidance
-  glm::vec3 nvel{0.0f};     // chosen by avoidance
-  glm::vec3 npos{0.0f};     // proposed position of this step
-  glm::vec3 disp{0.0f};     // collision push of this step
-  glm::vec3 moved{0.0f};    // Move() offsets since the last step
-  glm::vec3 seenVel{0.0f};  // how others see it moving (walking plus Move())
-  bool steering = false;    // wants to move this step: avoidance and corners are worth it
-  bool holding = false;     // stands at its stopping distance; a small push does not move it again
+  glm::vec3 vel{0.0f};       // integrated velocity
+  glm::vec3 dvel{0.0f};      // wanted, before avoidance
+  glm::vec3 nvel{0.0f};      // chosen by avoidance
+  glm::vec3 npos{0.0f};      // proposed position of this step
+  glm::vec3 disp{0.0f};      // collision push of this step
+  glm::vec3 moved{0.0f};     // Move() offsets since the last step
+  glm::vec3 seenVel{0.0f};   // how others see it moving (walking plus Move())
+  bool steering = false;     // wants to move this step: avoidance and corners are worth it
+  float wantedSpeed = 0.0f;  // the speed it chose when it last looked at its corners
+
+  // Far from where anybody looks, an agent walks at a lower level of detail: it looks at
+  // its corners only every few frames and neither avoids nor is pushed by others.
+  bool detailed = true;
+  int steerWait = 0;     // frames until it looks at its corners again
+  bool holding = false;  // stands at its stopping distance; a small push does not move it again
 
   struct Neighbour {
     std::uint32_t index;
