@@ -204,8 +204,8 @@ BENCHMARK(BM_CarveStreet)->Unit(benchmark::kMillisecond);
 
 // Switching a carving street blocker on and off among walking agents, as buying a region
 // does: every `kCycle` frames the blocker flips. Reports the median frame, the median of the
-// frames in which the switch lands (carving and mending paths) and the worst of the frames
-// right after it, each relative to the median frame.
+// frames in which the switch lands (carving and mending paths) and of the average of the
+// frames right after it (the mended paths being planned), each relative to the median frame.
 void BM_BlockerSwitch(benchmark::State& state) {
   constexpr int kCycle = 60;
   constexpr int kAfter = 20;
@@ -222,6 +222,12 @@ void BM_BlockerSwitch(benchmark::State& state) {
     auto& agent = go.AddComponent<engine::NavMeshAgent>();
     agent.speed = 4.0f;
     agents.push_back(&agent);
+  }
+  if (state.range(1)) {
+    // The officer stands at the purchase zone by the blocker, as he does when buying.
+    engine::GameObject& officer = e.scene().CreateGameObject("Officer");
+    officer.transform().SetPosition({13.0f, 0.0f, 36.0f});
+    officer.AddComponent<engine::NavMeshAgent>().detailFocus = true;
   }
   engine::GameObject& go = e.scene().CreateGameObject("Blocker");
   go.transform().SetPosition({13.0f, 1.0f, 40.0f});
@@ -247,9 +253,9 @@ void BM_BlockerSwitch(benchmark::State& state) {
     for (int i = 0; i < kCycle - kAfter - 1; ++i) normal.push_back(timed());
     blocker.SetEnabled(!blocker.enabled());
     switching.push_back(timed());
-    double worst = 0.0;
-    for (int i = 0; i < kAfter; ++i) worst = std::max(worst, timed());
-    after.push_back(worst);
+    double sum = 0.0;
+    for (int i = 0; i < kAfter; ++i) sum += timed();
+    after.push_back(sum / kAfter);
   }
   auto median = [](std::vector<double> v) {
     std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
@@ -260,9 +266,16 @@ void BM_BlockerSwitch(benchmark::State& state) {
   state.counters["frame_ms"] = frame;
   state.counters["switch_ms"] = median(switching);
   state.counters["switch_x"] = median(switching) / frame;
-  state.counters["after_worst_x"] = median(after) / frame;
+  state.counters["after_x"] = median(after) / frame;
 }
-BENCHMARK(BM_BlockerSwitch)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(20);
+// Without an officer every walker is at full detail; with him, those far away are not.
+BENCHMARK(BM_BlockerSwitch)
+    ->ArgNames({"walkers", "officer"})
+    ->Args({300, 0})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 // A crowd fleeing the officer: he patrols the city at 5 m/s; each walker runs to a flight
 // point at least kSafe from him whenever it has arrived or he comes within kScare while
@@ -338,7 +351,18 @@ void BM_FleeingCrowd(benchmark::State& state) {
   state.counters["per_agent"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FleeingCrowd)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FleeingCrowd)
+    ->Args({100, 0})
+    ->Args({1000, 0})
+    ->Args({100, 12})
+    ->Args({1000, 12})
+    ->Args({100, 15})
+    ->Args({1000, 15})
+    ->Args({100, 25})
+    ->Args({1000, 25})
+    ->Args({1000, 1000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1500);
 
 void BM_FleeingRawDetourCrowd(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
@@ -425,6 +449,6 @@ void BM_FleeingRawDetourCrowd(benchmark::State& state) {
   state.counters["per_agent"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FleeingRawDetourCrowd)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FleeingRawDetourCrowd)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1500);
 
 }  // namespace

@@ -72,7 +72,7 @@ class NavMesh final : public EngineModule {
   // one, and the mending of paths whose ground changed, waits in a queue served in order
   // with this many per frame (negative: everything at once).
   int pathIterationsAtOnce = 256;
-  int pathIterationsPerFrame = 1024;
+  int pathIterationsPerFrame = 512;
   // Plans of agents still waiting for their share.
   std::size_t PlansWaiting() const;
 
@@ -81,7 +81,7 @@ class NavMesh final : public EngineModule {
   // from the action and off every screen, look at their corners only every few frames and
   // neither steer around nor push anybody: a city of walkers costs little away from the
   // player. With no focus and no camera every agent walks at full detail.
-  float detailRadius = 25.0f;
+  float detailRadius = 12.0f;
   float detailViewMargin = 5.0f;
   bool UpToDate() const;
   // Applies every waiting obstacle change now (after loading, in tests).

@@ -26,10 +26,10 @@ constexpr int kMaxCircles = kMaxNeighbours;
 constexpr int kMaxSegments = 32;
 
 float Radius(const CrowdAgent& a) {
-  return a.radius;
+  return a.set.radius;
 }
 int Priority(const CrowdAgent& a) {
-  return a.priority;
+  return a.set.priority;
 }
 float LookOut(const CrowdAgent& a) {
   return kLookOutRadii * Radius(a);
@@ -114,7 +114,7 @@ void Avoidance::BuildGrid(const Agents& agents) {
   for (const auto& a : agents)
     if (a->placed)
       items_.push_back(
-          {static_cast<std::uint32_t>(a->index), a->pos.x, a->pos.z, a->pos.y, 0.5f * a->height});
+          {static_cast<std::uint32_t>(a->index), a->pos.x, a->pos.z, a->pos.y, 0.5f * a->set.height});
   grid_.Build(items_, kGridCell);
 }
 
@@ -122,7 +122,7 @@ void Avoidance::FindNeighbours(CrowdAgent& a) const {
   a.nneighbours = 0;
   // An agent that is not going anywhere only needs to know who bumps into it.
   const float range = a.steering ? LookOut(a) : 2.0f * Radius(a) + kStandingReach;
-  const float halfHeight = 0.5f * a.height;
+  const float halfHeight = 0.5f * a.set.height;
   grid_.Query(a.pos.x, a.pos.z, range, [&](const NeighbourGrid::Item& b) {
     const std::uint32_t id = b.index;
     if (id == a.index) return;
@@ -170,7 +170,7 @@ void Avoidance::Separate(CrowdAgent& a, const Agents& agents) const {
 
 void Avoidance::Avoid(CrowdAgent& a, const Agents& agents, NavWorld& world,
                       const std::vector<WallSegment>& walls) {
-  const auto quality = static_cast<std::size_t>(a.owner->obstacleAvoidanceType);
+  const std::size_t quality = a.set.quality;
   if (quality == 0 || quality >= params_.size()) return;
   const float range = LookOut(a);
   const dtObstacleAvoidanceParams& params = params_[quality];

@@ -19,7 +19,7 @@ class NavWorld;
 // the less important agent does all the yielding; equals share it.
 class Avoidance {
  public:
-  using Agents = std::vector<std::unique_ptr<CrowdAgent>>;
+  using Agents = std::vector<CrowdAgent*>;
 
   Avoidance();
   ~Avoidance();

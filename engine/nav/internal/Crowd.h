@@ -71,6 +71,7 @@ class Crowd {
   void Finish(CrowdAgent& a);
   void Classify(const Detail& detail);
   void SteerAtDetail(CrowdAgent& a, float dt);
+  static void Wait(CrowdAgent& a);
   bool Coast(CrowdAgent& a, float dt) const;
   void Steer(CrowdAgent& a, float dt);
   bool JoinQueue(CrowdAgent& a);
@@ -81,7 +82,13 @@ class Crowd {
 
   NavWorld& world_;
   const int& quickSearch_;
-  std::vector<std::unique_ptr<CrowdAgent>> agents_;
+  std::vector<CrowdAgent*> agents_;
+  // Agents live in blocks, side by side, since the step walks them all several times
+  // over; a freed one is kept for the next agent that joins.
+  CrowdAgent* Allocate();
+  void Release(CrowdAgent* a);
+  std::vector<std::unique_ptr<CrowdAgent[]>> blocks_;
+  std::vector<CrowdAgent*> spare_;
   std::unique_ptr<Avoidance> avoidance_;
   PathPlanner planner_;
   std::vector<dtPolyRef> scratch_;

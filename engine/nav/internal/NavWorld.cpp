@@ -55,8 +55,7 @@ void NavWorld::FreeAll() {
   flagger_.reset();
   compressor_.reset();
   upToDate_ = true;
-  tiles_.clear();
-  changedTiles_.clear();
+  slots_.clear();
 }
 
 void NavWorld::Clear() {
@@ -170,8 +169,8 @@ bool NavWorld::Build(const NavBuildSettings& settings, const std::vector<SourceB
     ++stats.tiles;
     stats.polygons += tile->header->polyCount;
   }
-  NoteTiles(false);
   ++version_;
+  NoteChangedSlots(true);
   stats.milliseconds =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   return true;
@@ -334,31 +333,25 @@ NavWorld::Request NavWorld::RemoveBox(std::uint32_t ref) {
   return dtStatusDetail(status, DT_BUFFER_TOO_SMALL) ? Request::Busy : Request::Failed;
 }
 
-void NavWorld::NoteTiles(bool collectChanges) {
-  changedTiles_.clear();
-  if (!mesh_) return;
+void NavWorld::NoteChangedSlots(bool all) {
+  if (!mesh_) {
+    slots_.clear();
+    return;
+  }
   const dtNavMesh& m = *mesh_;
-  tiles_.resize(static_cast<std::size_t>(m.getMaxTiles()));
+  slots_.resize(static_cast<std::size_t>(m.getMaxTiles()));
   for (int i = 0; i < m.getMaxTiles(); ++i) {
     const dtMeshTile* tile = m.getTile(i);
-    TileNote& note = tiles_[static_cast<std::size_t>(i)];
+    Slot& slot = slots_[static_cast<std::size_t>(i)];
     const bool present = tile && tile->header;
     const unsigned salt = tile ? tile->salt : 0;
-    if (present == note.present && (!present || salt == note.salt)) continue;
-    if (collectChanges && note.present) changedTiles_.push_back(note.area);
-    note.present = present;
-    note.salt = salt;
-    if (present) {
-      const float* lo = tile->header->bmin;
-      const float* hi = tile->header->bmax;
-      note.area = {lo[0], lo[2], hi[0], hi[2]};
-      if (collectChanges) changedTiles_.push_back(note.area);
-    }
+    if (all || present != slot.present || salt != slot.salt) slot.changed = version_;
+    slot.present = present;
+    slot.salt = salt;
   }
 }
 
 bool NavWorld::Update(int maxTiles) {
-  changedTiles_.clear();
   if (!cache_ || upToDate_) return false;
   // One call per tile, plus the first one that turns requests into tiles to rebuild.
   for (int i = 0; maxTiles < 0 || i <= maxTiles; ++i) {
@@ -370,8 +363,8 @@ bool NavWorld::Update(int maxTiles) {
       break;
     }
   }
-  NoteTiles(true);
   ++version_;
+  NoteChangedSlots(false);
   return true;
 }
 
