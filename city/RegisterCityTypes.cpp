@@ -4,6 +4,7 @@
 #include "city/AreaRegionLevelComponent.h"
 #include "city/BuyComponent.h"
 #include "city/BuySystem.h"
+#include "city/ExperiencePlayerSystem.h"
 #include "city/MoneySystem.h"
 #include "city/PointSpawnEnemyComponent.h"
 #include "city/RegionLevelComponent.h"
@@ -18,9 +19,11 @@ void RegisterCityTypes() {
   TypeRegistry::RegisterComponent<RegionLevelComponent>("RegionLevelComponent");
   TypeRegistry::RegisterComponent<AreaRegionLevelComponent>("AreaRegionLevelComponent");
   TypeRegistry::RegisterComponent<PointSpawnEnemyComponent>("PointSpawnEnemyComponent");
+  TypeRegistry::RegisterComponent<TriggerZoneComponent>("TriggerZoneComponent");
   Morvane::RegisterSystem<RegionsLevelSystem>("RegionsLevelSystem");
   TypeRegistry::RegisterComponent<BuyComponent>("BuyComponent");
   TypeRegistry::RegisterComponent<AnimationBuyRegionComponent>("AnimationBuyRegionComponent");
   Morvane::RegisterSystem<BuySystem>("BuySystem");
   Morvane::RegisterSystem<MoneySystem>("MoneySystem");
+  Morvane::RegisterSystem<ExperiencePlayerSystem>("ExperiencePlayerSystem");
 }
