@@ -9,6 +9,8 @@
 #include "city/RegionLevelComponent.h"
 #include "city/RegionsLevelSystem.h"
 #include "city/TriggerZoneComponent.h"
+#include "city/WorkingDaySystem.h"
+#include "city/WorkingDayZoneComponent.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/states/SystemHooks.h"
 
@@ -24,4 +26,6 @@ void RegisterCityTypes() {
   TypeRegistry::RegisterComponent<AnimationBuyRegionComponent>("AnimationBuyRegionComponent");
   Morvane::RegisterSystem<BuySystem>("BuySystem");
   Morvane::RegisterSystem<MoneySystem>("MoneySystem");
+  TypeRegistry::RegisterComponent<WorkingDayZoneComponent>("WorkingDayZoneComponent");
+  Morvane::RegisterSystem<WorkingDaySystem>("WorkingDaySystem");
 }

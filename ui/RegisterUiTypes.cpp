@@ -7,6 +7,7 @@
 #include "ui/GameUI.h"
 #include "ui/GameUIRecordsSystem.h"
 #include "ui/ProgressBarUIComponent.h"
+#include "ui/ResultSystem.h"
 #include "ui/TimerUIBehaviour.h"
 #include "ui/TrackingTargetUIComponent.h"
 #include "ui/UIElementSystem.h"
@@ -21,4 +22,5 @@ void RegisterUiTypes() {
   TypeRegistry::RegisterComponent<CrimeRateUIComponent>("CrimeRateUIComponent");
   Morvane::RegisterSystem<GameUIRecordsSystem>("GameUIRecordsSystem");
   Morvane::RegisterSystem<UIElementSystem>("UIElementSystem");
+  Morvane::RegisterSystem<ResultSystem>("ResultSystem");
 }
