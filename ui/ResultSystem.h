@@ -40,6 +40,10 @@ class ResultSystem : public Morvane::GameSystemWithScreen<FinishUI> {
   // Red above 70 %, yellow above 30 % up to 70 %, green at 30 % or less.
   glm::vec4 GetColorFromCrameRate(float percent) const;
 
+  // The designers' three colours.
+  const glm::vec4& Red() const { return _red; }
+  const glm::vec4& Yellow() const { return _yellow; }
+  const glm::vec4& Green() const { return _green; }
   std::int32_t RewardExperience() const { return _rewardExperience; }
   std::int32_t RewardMoney() const { return _rewardMoney; }
 
