@@ -4,6 +4,7 @@
 #include "city/AreaRegionLevelComponent.h"
 #include "city/BuyComponent.h"
 #include "city/BuySystem.h"
+#include "city/ExperiencePlayerSystem.h"
 #include "city/MoneySystem.h"
 #include "city/PointSpawnEnemyComponent.h"
 #include "city/RegionLevelComponent.h"
@@ -26,6 +27,7 @@ void RegisterCityTypes() {
   TypeRegistry::RegisterComponent<AnimationBuyRegionComponent>("AnimationBuyRegionComponent");
   Morvane::RegisterSystem<BuySystem>("BuySystem");
   Morvane::RegisterSystem<MoneySystem>("MoneySystem");
+  Morvane::RegisterSystem<ExperiencePlayerSystem>("ExperiencePlayerSystem");
   TypeRegistry::RegisterComponent<WorkingDayZoneComponent>("WorkingDayZoneComponent");
   Morvane::RegisterSystem<WorkingDaySystem>("WorkingDaySystem");
 }

@@ -13,6 +13,7 @@
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
+#include "framework/bootstrap/Bootstrap.h"
 #include "framework/records/PlayerData.h"
 #include "framework/records/SaveExtension.h"
 #include "framework/signals/MoneyAddSignal.h"
@@ -171,6 +172,19 @@ TEST_F(ShippedHud, CoinsFlyFromTheMiddleOfTheScreenOntoTheMoneyCounterAndPayOnLa
   EXPECT_EQ(money.text(), "25");
   engine.RunFrames(12, 1.0f / 60.0f);
   EXPECT_EQ(money.text(), "35");
+}
+
+TEST_F(ShippedHud, YesterdaysExperienceIsTodaysLevelInTheBodyHisLevelHasEarned) {
+  Morvane::PlayerData saved;
+  saved.IsFirstOpenGame = true;
+  saved.CurrentExperince = 12.0f;  // a level's worth, at level 1 of a save that never changed body
+  GameUI& hud = Start(saved);
+  const Morvane::PlayerData& record =
+      Must(Must(Morvane::Bootstrap::Instance(engine), "bootstrap").PlayerData(), "record");
+  EXPECT_EQ(Must(hud.LevelPlayer(), "level text").text(), "2");
+  EXPECT_EQ(record.CurrentSkinPlayerIndex, 0);
+  EXPECT_EQ(record.TargetLevelPlayerEditSkin, 4);  // the skin system had its say first
+  EXPECT_FLOAT_EQ(Must(hud.Experience(), "experience bar").maxValue(), 15.0f);
 }
 
 }  // namespace
