@@ -10,6 +10,8 @@
 #include "city/RegionLevelComponent.h"
 #include "city/RegionsLevelSystem.h"
 #include "city/TriggerZoneComponent.h"
+#include "city/WorkingDaySystem.h"
+#include "city/WorkingDayZoneComponent.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/states/SystemHooks.h"
 
@@ -26,4 +28,6 @@ void RegisterCityTypes() {
   Morvane::RegisterSystem<BuySystem>("BuySystem");
   Morvane::RegisterSystem<MoneySystem>("MoneySystem");
   Morvane::RegisterSystem<ExperiencePlayerSystem>("ExperiencePlayerSystem");
+  TypeRegistry::RegisterComponent<WorkingDayZoneComponent>("WorkingDayZoneComponent");
+  Morvane::RegisterSystem<WorkingDaySystem>("WorkingDaySystem");
 }
