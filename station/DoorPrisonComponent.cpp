@@ -6,7 +6,6 @@
 
 void DoorPrisonComponent::Start() {
   _posCloseDoor = transform().position();
-  started_ = true;
 }
 
 void DoorPrisonComponent::OpenDoor() {
@@ -15,8 +14,6 @@ void DoorPrisonComponent::OpenDoor() {
 }
 
 void DoorPrisonComponent::CloseDoor() {
-  // Before its start the door has not recorded where it closes: it stands there still.
-  if (!started_) return;
   Slide(engine::tween::Move(transform(), _posCloseDoor, SLIDE_TIME));
   DoorSlides.Raise(false);
 }

@@ -32,6 +32,5 @@ class DoorPrisonComponent : public engine::Component {
 
   glm::vec3 _posOpenDoor{0.0f};
   glm::vec3 _posCloseDoor{0.0f};
-  bool started_ = false;
   engine::Tween slide_;
 };

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Plans, WorkingDayProgress,
                                            Plan{"NobodyAtLarge", true, {{0, "0/0", 1.0f, true}}}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(WorkingDay, TheRingFillsInAboutASecondOnThePadAndKeepsItsFillWhileTheOfficerIsOff) {
+TEST_F(WorkingDay, TheRingFillsOnThePadKeepsItsFillWhileTheOfficerIsOffAndEndsTheDayWhenFull) {
   Launch(QuietGetto());
   RunFor(1.1f);
   ASSERT_TRUE(pad().activeSelf());
