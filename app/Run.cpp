@@ -80,6 +80,7 @@ int Run(const Options& options, const std::filesystem::path& executable) {
 #else
   if (!options.headless) engine::log::Info("this build has no window; running headless");
 #endif
+  engine::log::Debug("headless: no sound device is opened; the game plays silently");
   return RunHeadless(options, *engine);
 }
 
