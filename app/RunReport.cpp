@@ -145,6 +145,23 @@ nlohmann::json Pointer(engine::Engine& engine, const Morvane::Bootstrap& boot, c
   return pointer;
 }
 
+nlohmann::json Days(const RunTally& tally) {
+  nlohmann::json days = nlohmann::json::array();
+  for (const RunTally::Day& d : tally.days())
+    days.push_back({{"day", d.day},
+                    {"plan", d.plan},
+                    {"jailed", d.jailed},
+                    {"moneyBefore", d.moneyBefore},
+                    {"moneyAfter", d.moneyAfter},
+                    {"experience", d.experience},
+                    {"level", d.level},
+                    {"upgradesBought", d.upgradesBought},
+                    {"regionsOpen", d.regionsOpen},
+                    {"seconds", d.seconds},
+                    {"frames", d.frames}});
+  return days;
+}
+
 nlohmann::json Autopilot(engine::Engine& engine) {
   const autopilot::Autopilot* pilot = autopilot::Autopilot::Of(engine);
   if (!pilot) return nullptr;
@@ -167,6 +184,7 @@ nlohmann::json RunReport(const Options& options, engine::Engine& engine, int fra
   r["analytics"] =
       options.noAnalytics ? nlohmann::json(nullptr) : nlohmann::json((dataDir / "analytics.jsonl").string());
   r["arrests"] = tally.arrests();
+  r["days"] = Days(tally);
 
   nlohmann::json officer = nullptr;
   nlohmann::json criminals = nullptr;

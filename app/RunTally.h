@@ -1,10 +1,12 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "framework/records/UpgradeType.h"
 
 namespace engine {
 class Engine;
@@ -12,14 +14,16 @@ class GameObject;
 }  // namespace engine
 namespace Morvane {
 class Bootstrap;
-}
+class PlayerData;
+}  // namespace Morvane
 
 namespace patrol {
 
 // What the run report needs to know of the run as a whole rather than of its last frame:
-// how many arrests were made and which criminals the pointer led to, in turn. It looks once
-// after every frame at two small things, the officer's stack and the pointer's target, so it
-// costs next to nothing and works whoever holds the stick.
+// how many arrests were made, which criminals the pointer led to, in turn, and how each
+// working day went. It looks once after every frame at a few small things (the officer's
+// stack, the pointer's target, the upgrade levels) and hears the end of every day's scene,
+// so it costs next to nothing and works whoever holds the stick.
 class RunTally {
  public:
   struct PointerTarget {
@@ -29,6 +33,23 @@ class RunTally {
   };
   static constexpr std::size_t MAX_POINTER_TARGETS = 64;
 
+  // One finished working day: from the scene's load to the restart its result button asks
+  // for, as the save record stands at that restart.
+  struct Day {
+    std::int32_t day = 0;  // finished days in the record, this one included
+    std::int32_t plan = 0;
+    std::int32_t jailed = 0;
+    std::int32_t moneyBefore = 0;  // once the day had started (a fresh save's start money in)
+    std::int32_t moneyAfter = 0;   // the result's pay in
+    float experience = 0.0f;
+    std::int32_t level = 0;
+    std::vector<std::string> upgradesBought;  // one entry per level bought, in order
+    std::vector<std::string> regionsOpen;
+    double seconds = 0.0;  // game time
+    std::int64_t frames = 0;
+    bool operator==(const Day&) const = default;
+  };
+
   void Observe(engine::Engine& engine);
 
   // Criminals that entered the officer's stack. Each arrest adds exactly one, and a
@@ -37,15 +58,29 @@ class RunTally {
   // The pointer's targets in the order it took them, one entry each time it turns to
   // another criminal (the first MAX_POINTER_TARGETS of a run).
   const std::vector<PointerTarget>& pointerTargets() const { return pointerTargets_; }
+  // The days finished so far, in order.
+  const std::vector<Day>& days() const { return days_; }
 
  private:
   void ObservePointer(const engine::Engine& engine, const Morvane::Bootstrap& boot);
+  void ObserveScene(engine::Engine& engine, Morvane::Bootstrap& boot);
+  void ObserveUpgrades(const Morvane::PlayerData& player);
+  void EndOfDay(const engine::Engine& engine, const Morvane::Bootstrap& boot);
 
   engine::Handle<engine::GameObject> officer_;
   std::int64_t carried_ = 0;
   std::int32_t arrests_ = 0;
   engine::Handle<engine::GameObject> pointerTarget_;
   std::vector<PointerTarget> pointerTargets_;
+
+  // The day under way: its scene, what it started with and what it bought so far.
+  engine::Handle<Morvane::Bootstrap> scene_;
+  Day today_;
+  std::map<UpgradeType, std::int32_t> upgradeLevels_;
+  bool ended_ = false;  // its restart was heard; the day is written down after the frame
+  std::int64_t frames_ = 0;
+  double dayStart_ = 0.0;
+  std::vector<Day> days_;
 };
 
 }  // namespace patrol
