@@ -17,6 +17,7 @@ void RegisterCityTypes() {
   TypeRegistry::RegisterComponent<RegionLevelComponent>("RegionLevelComponent");
   TypeRegistry::RegisterComponent<AreaRegionLevelComponent>("AreaRegionLevelComponent");
   TypeRegistry::RegisterComponent<PointSpawnEnemyComponent>("PointSpawnEnemyComponent");
+  TypeRegistry::RegisterComponent<TriggerZoneComponent>("TriggerZoneComponent");
   Morvane::RegisterSystem<RegionsLevelSystem>("RegionsLevelSystem");
   TypeRegistry::RegisterComponent<BuyComponent>("BuyComponent");
   TypeRegistry::RegisterComponent<AnimationBuyRegionComponent>("AnimationBuyRegionComponent");

@@ -2,6 +2,7 @@
 
 #include "criminals/AIEnemySystem.h"
 #include "criminals/ArrestedEnemyState.h"
+#include "criminals/CrimeRateSystem.h"
 #include "criminals/EnemyBaseFSM.h"
 #include "criminals/EnemySpawnSystem.h"
 #include "criminals/GeneralEnemyFactory.h"
@@ -9,6 +10,7 @@
 #include "criminals/IdleEnemyState.h"
 #include "criminals/InitGameSystem.h"
 #include "criminals/LevelSpawnSystem.h"
+#include "criminals/NearestCriminalSystem.h"
 #include "criminals/PartLevelComponent.h"
 #include "criminals/PointsAISystem.h"
 #include "criminals/RunAwayFromPolicemanEnemyState.h"
@@ -33,4 +35,6 @@ void RegisterCriminalsTypes() {
   Morvane::RegisterSystem<EnemySpawnSystem>("EnemySpawnSystem");
   Morvane::RegisterSystem<PointsAISystem>("PointsAISystem");
   Morvane::RegisterSystem<AIEnemySystem>("AIEnemySystem");
+  Morvane::RegisterSystem<CrimeRateSystem>("CrimeRateSystem");
+  Morvane::RegisterSystem<NearestCriminalSystem>("NearestCriminalSystem");
 }

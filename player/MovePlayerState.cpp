@@ -2,13 +2,20 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/GameObject.h"
+#include "player/PlayerDataComponent.h"
 #include "player/PlayerFSM.h"
 
 void MovePlayerState::OnEnter() {
   _player = GetFSM<PlayerFSM>();
-  if (PlayerFSM* player = _player.Get()) player->StartAnimation("Move", true);
-  // Walking off also brings back the weapon the upgrade panel put away; that happens here
-  // once the officer carries a weapon holder.
+  PlayerFSM* player = _player.Get();
+  if (!player) return;
+  player->StartAnimation("Move", true);
+  // Walking off brings back the weapon the upgrade panel put away.
+  PlayerDataComponent* hub = player->Player_Data();
+  WeaponComponent* holder = hub ? hub->Weapon() : nullptr;
+  if (WeaponDataComponent* weapon = holder ? holder->WeaponData() : nullptr)
+    weapon->gameObject().SetActive(true);
 }
 
 void MovePlayerState::OnUpdate() {
