@@ -4,6 +4,7 @@
 #include "city/AreaRegionLevelComponent.h"
 #include "city/BuyComponent.h"
 #include "city/BuySystem.h"
+#include "city/MoneySystem.h"
 #include "city/PointSpawnEnemyComponent.h"
 #include "city/RegionLevelComponent.h"
 #include "city/RegionsLevelSystem.h"
@@ -22,4 +23,5 @@ void RegisterCityTypes() {
   TypeRegistry::RegisterComponent<BuyComponent>("BuyComponent");
   TypeRegistry::RegisterComponent<AnimationBuyRegionComponent>("AnimationBuyRegionComponent");
   Morvane::RegisterSystem<BuySystem>("BuySystem");
+  Morvane::RegisterSystem<MoneySystem>("MoneySystem");
 }

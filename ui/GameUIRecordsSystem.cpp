@@ -4,7 +4,6 @@
 
 void GameUIRecordsSystem::OnInit() {
   if (!screen || !player || !game) return;
-  if (engine::UIText* money = screen->Money()) money->SetText(std::to_string(player->Money));
   if (engine::UIText* level = screen->LevelPlayer()) level->SetText(std::to_string(player->LevelPlayer));
   const std::int32_t jailed = game->CurrentCountCoughtCriminals;
   const std::int32_t plan = player->TargetCoughtCriminals;

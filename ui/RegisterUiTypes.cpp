@@ -9,6 +9,7 @@
 #include "ui/ProgressBarUIComponent.h"
 #include "ui/TimerUIBehaviour.h"
 #include "ui/TrackingTargetUIComponent.h"
+#include "ui/UIElementSystem.h"
 
 void RegisterUiTypes() {
   using engine::TypeRegistry;
@@ -19,4 +20,5 @@ void RegisterUiTypes() {
   TypeRegistry::RegisterComponent<TrackingTargetUIComponent>("TrackingTargetUIComponent");
   TypeRegistry::RegisterComponent<CrimeRateUIComponent>("CrimeRateUIComponent");
   Morvane::RegisterSystem<GameUIRecordsSystem>("GameUIRecordsSystem");
+  Morvane::RegisterSystem<UIElementSystem>("UIElementSystem");
 }

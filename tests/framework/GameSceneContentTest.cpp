@@ -67,6 +67,7 @@ TEST_F(GameSceneContent, StartsInTheGameStateWithTheTunedConfigAndItsScreens) {
 TEST_F(GameSceneContent, RestartSavesAndTheNextSceneLoadsTheSave) {
   engine.LoadSceneNow(0);
   Frames(2);
+  bootstrap().PlayerData()->IsFirstOpenGame = true;  // past its first day: no start bonus again
   bootstrap().PlayerData()->Money = 77;
   bootstrap().PlayerData()->LevelPlayer = 4;
   bootstrap().GameRestart(0);

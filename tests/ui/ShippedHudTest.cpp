@@ -11,8 +11,11 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/PreferencesModule.h"
 #include "engine/signals/SignalBus.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
 #include "framework/records/PlayerData.h"
 #include "framework/records/SaveExtension.h"
+#include "framework/signals/MoneyAddSignal.h"
 #include "framework/signals/ZoneTriggerSignal.h"
 #include "framework/ui/UIManager.h"
 #include "support/OfficerWorld.h"
@@ -20,6 +23,7 @@
 #include "ui/FinishUI.h"
 #include "ui/GameUI.h"
 #include "ui/ProgressBarUIComponent.h"
+#include "ui/UIElementSystem.h"
 
 namespace uitest {
 namespace {
@@ -141,6 +145,36 @@ TEST_F(ShippedHud, TheResultScreenHoldsOneCrimeRateWidgetPerDistrict) {
   }
   EXPECT_THAT(districts,
               ::testing::ElementsAre(PartLevelType::City, PartLevelType::Park, PartLevelType::Getto));
+}
+
+TEST_F(ShippedHud, CoinsFlyFromTheMiddleOfTheScreenOntoTheMoneyCounterAndPayOnLanding) {
+  GameUI& hud = Start(Morvane::PlayerData{});
+  const engine::UIText& money = Must(hud.Money(), "money text");
+  EXPECT_EQ(money.text(), "25");  // a fresh save's start money
+  UIElementSystem& icons = Must(UIElementSystem::Instance(engine), "icon system");
+  ASSERT_EQ(icons.ElementsPool().size(), 10u);
+  const Morvane::UIManager& ui = Must(engine.scene().FindObjectOfType<Morvane::UIManager>(), "UI manager");
+  engine::UIImage& coin = Must(icons.ElementsPool().front().Get(), "coin");
+  EXPECT_EQ(coin.transform().parent(), &Must(ui.MainScreen(), "main screen").transform());
+  EXPECT_FALSE(coin.gameObject().activeSelf());
+  icons.StartAnimElements(
+      ElementUILogoType::Money, 5, {0, 0}, {0, 0},
+      [this] { engine.Module<engine::SignalBus>().Get<MoneyAddSignal>().Dispatch(10.0f); },
+      TriggeringActionType::End);
+  EXPECT_EQ(coin.sprite(), "coin");
+  EXPECT_TRUE(coin.gameObject().activeSelf());
+  EXPECT_LT(glm::distance(coin.transform().position(), glm::vec3(270, 480, 0)), 0.5f);
+  // Drawn after (above) the HUD and the result screen, big enough to read on a 540 x 960
+  // phone: about 48 pixels across.
+  EXPECT_GT(coin.transform().GetSiblingIndex(), hud.transform().GetSiblingIndex());
+  EXPECT_GT(coin.transform().GetSiblingIndex(),
+            Must(ui.GetUIScreen<FinishUI>(), "result screen").transform().GetSiblingIndex());
+  const engine::UIRectArea area = Must(coin.gameObject().GetComponent<engine::UIRect>(), "rect").rect();
+  EXPECT_NEAR(area.size.x * coin.transform().lossyScale().x, 48.0f, 1.0f);
+  engine.RunFrames(30, 1.0f / 60.0f);
+  EXPECT_EQ(money.text(), "25");
+  engine.RunFrames(12, 1.0f / 60.0f);
+  EXPECT_EQ(money.text(), "35");
 }
 
 }  // namespace
