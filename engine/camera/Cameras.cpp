@@ -55,15 +55,17 @@ void Cameras::Remove(CameraBrain& b) {
 void Cameras::OnCameras() {
   const Time& time = engine().time();
   // Virtual cameras first: a brain blends toward where its camera stands this frame.
-  const std::vector<VirtualCamera*> rigs = virtualCameras_;
-  for (VirtualCamera* v : rigs) v->UpdateCamera(time.deltaTime);
+  rigs_.assign(virtualCameras_.begin(), virtualCameras_.end());
+  for (VirtualCamera* v : rigs_) v->UpdateCamera(time.deltaTime);
+  rigs_.clear();
 
   // A brain's activation event may switch cameras or brains on and off.
-  std::vector<Handle<CameraBrain>> brains(brains_.begin(), brains_.end());
-  for (const Handle<CameraBrain>& h : brains) {
+  brainSnapshot_.assign(brains_.begin(), brains_.end());
+  for (const Handle<CameraBrain>& h : brainSnapshot_) {
     CameraBrain* b = h.Get();
     if (b && b->IsActiveAndEnabled()) b->Tick(b->ignoreTimeScale ? time.unscaledDeltaTime : time.deltaTime);
   }
+  brainSnapshot_.clear();
 
   // Visibility last, from the cameras' final poses of the frame.
   if (Renderers* renderers = engine().FindModule<Renderers>()) renderers->UpdateVisibility(cameras_);

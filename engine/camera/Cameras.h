@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/EngineModule.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 
@@ -40,6 +41,10 @@ class Cameras : public EngineModule {
   std::vector<VirtualCamera*> virtualCameras_;
   std::vector<CameraBrain*> brains_;
   std::uint64_t activations_ = 0;
+  // The phase walks copies (switching cameras on and off changes the lists); the copies'
+  // buffers are kept so a frame allocates nothing.
+  std::vector<VirtualCamera*> rigs_;
+  std::vector<Handle<CameraBrain>> brainSnapshot_;
 };
 
 }  // namespace engine

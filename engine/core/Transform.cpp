@@ -67,13 +67,11 @@ glm::mat4 Transform::worldToLocalMatrix() const {
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-  Invalidate();
+  Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(const glm::quat& world) {
-  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
-  Invalidate();
+  Assign(localRotation_, glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world));
 }
 
 glm::quat Transform::FromEuler(const glm::vec3& d) {
@@ -116,8 +114,7 @@ void Transform::SetEulerAngles(const glm::vec3& d) {
   SetRotation(FromEuler(d));
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
-  localRotation_ = FromEuler(d);
-  Invalidate();
+  Assign(localRotation_, FromEuler(d));
 }
 
 glm::vec3 Transform::forward() const {
@@ -146,8 +143,7 @@ glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const {
 }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees) {
-  localRotation_ = glm::normalize(localRotation_ * FromEuler(eulerDegrees));
-  Invalidate();
+  Assign(localRotation_, glm::normalize(localRotation_ * FromEuler(eulerDegrees)));
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -28,18 +29,9 @@ class Transform {
   const glm::vec3& localPosition() const { return localPosition_; }
   const glm::quat& localRotation() const { return localRotation_; }
   const glm::vec3& localScale() const { return localScale_; }
-  void SetLocalPosition(const glm::vec3& p) {
-    localPosition_ = p;
-    Invalidate();
-  }
-  void SetLocalRotation(const glm::quat& r) {
-    localRotation_ = glm::normalize(r);
-    Invalidate();
-  }
-  void SetLocalScale(const glm::vec3& s) {
-    localScale_ = s;
-    Invalidate();
-  }
+  void SetLocalPosition(const glm::vec3& p) { Assign(localPosition_, p); }
+  void SetLocalRotation(const glm::quat& r) { Assign(localRotation_, glm::normalize(r)); }
+  void SetLocalScale(const glm::vec3& s) { Assign(localScale_, s); }
 
   // By value: a reference into the cache would change under its holder when the
   // transform moves.
@@ -108,6 +100,14 @@ class Transform {
   // are always stale too, so the walk stops at the first one already marked.
   void Invalidate() {
     if (!stale_) InvalidateSubtree();
+  }
+  // Setting what is already there (a layout placing its canvas every frame, say) keeps
+  // the cache; compared bit for bit, so even -0 and 0 count as a change.
+  template <class T>
+  void Assign(T& field, const T& value) {
+    if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+    field = value;
+    Invalidate();
   }
   void InvalidateSubtree();
   void DetachFromParent();

@@ -18,12 +18,13 @@ void ParticleSystems::Remove(ParticleSystem& s) {
 void ParticleSystems::OnCameras() {
   const Time& time = engine().time();
   // A stop action may switch a system's object off while we walk the list.
-  std::vector<Handle<ParticleSystem>> snapshot(systems_.begin(), systems_.end());
-  for (const Handle<ParticleSystem>& h : snapshot) {
+  snapshot_.assign(systems_.begin(), systems_.end());
+  for (const Handle<ParticleSystem>& h : snapshot_) {
     ParticleSystem* s = h.Get();
     if (s && s->IsActiveAndEnabled())
       s->Simulate(s->useUnscaledTime ? time.unscaledDeltaTime : time.deltaTime);
   }
+  snapshot_.clear();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/EngineModule.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ class ParticleSystems : public EngineModule {
 
  private:
   std::vector<ParticleSystem*> systems_;
+  std::vector<Handle<ParticleSystem>> snapshot_;  // kept so a frame allocates nothing
 };
 
 }  // namespace engine

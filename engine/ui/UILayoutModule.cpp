@@ -23,6 +23,19 @@ void UILayoutModule::Remove(Canvas& c) {
   std::erase(canvases_, &c);
 }
 
+namespace {
+std::vector<UITree::RootCanvas>& ListAt(std::vector<std::unique_ptr<std::vector<UITree::RootCanvas>>>& lists,
+                                        std::size_t depth) {
+  while (lists.size() <= depth) lists.push_back(std::make_unique<std::vector<UITree::RootCanvas>>());
+  return *lists[depth];
+}
+}  // namespace
+
+UILayoutModule::RootsBorrow::RootsBorrow(UILayoutModule& m)
+    : module_(m), list_(ListAt(m.rootLists_, m.walks_)) {
+  ++module_.walks_;
+}
+
 void UILayoutModule::Refresh() {
   if (canvases_.empty()) return;
   UITree::Walk(engine(), UITree::ScreenSize(engine()), Camera::Main(engine().scene()), {});

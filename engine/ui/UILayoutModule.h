@@ -1,8 +1,10 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/core/EngineModule.h"
 #include "engine/ui/UIDrawItem.h"
+#include "engine/ui/UITree.h"
 
 namespace engine {
 
@@ -35,7 +37,24 @@ class UILayoutModule final : public EngineModule {
   void OnInput() override { Refresh(); }
   void OnCameras() override;
 
+  // A list for the root canvases of one walk, kept between frames so walking allocates
+  // nothing; a visitor may start another walk, which gets a list of its own.
+  class RootsBorrow {
+   public:
+    explicit RootsBorrow(UILayoutModule& m);
+    ~RootsBorrow() { --module_.walks_; }
+    RootsBorrow(const RootsBorrow&) = delete;
+    RootsBorrow& operator=(const RootsBorrow&) = delete;
+    std::vector<UITree::RootCanvas>& list() { return list_; }
+
+   private:
+    UILayoutModule& module_;
+    std::vector<UITree::RootCanvas>& list_;
+  };
+
  private:
+  std::vector<std::unique_ptr<std::vector<UITree::RootCanvas>>> rootLists_;
+  std::size_t walks_ = 0;  // walks in progress
   std::vector<Canvas*> canvases_;
   bool keepDrawItems_ = false;
   std::vector<UIDrawItem> drawItems_;

@@ -76,10 +76,14 @@ class Walker {
     canvas_ = &canvas;
     canvasScale_ = canvas.ScaleFactor(screen_);
     Inherited in;
-    ApplyGroups(canvas.gameObject(), in);
     const UIRectArea rect = canvas.RootRect(screen_);
-    const glm::mat4 world = canvas.transform().localToWorldMatrix();
-    Emit(canvas.gameObject(), rect, world, in);
+    glm::mat4 world(1.0f);
+    // A walk that only lays out (no visitor) needs neither matrices nor group settings.
+    if (visit_) {
+      ApplyGroups(canvas.gameObject(), in);
+      world = canvas.transform().localToWorldMatrix();
+      Emit(canvas.gameObject(), rect, world, in);
+    }
     for (Transform* child : canvas.transform().children()) Walk(*child, rect, world, in);
   }
 
@@ -92,14 +96,16 @@ class Walker {
       r->Anchor(parentRect);
       rect = r->rect();
     }
-    const glm::mat4 world = parentWorld * LocalMatrix(t);
-    ApplyGroups(go, in);
-    Emit(go, rect, world, in);
+    glm::mat4 world(1.0f);
+    if (visit_) {
+      world = parentWorld * LocalMatrix(t);
+      ApplyGroups(go, in);
+      Emit(go, rect, world, in);
+    }
     for (Transform* child : t.children()) Walk(*child, rect, world, in);
   }
 
   void Emit(GameObject& go, const UIRectArea& rect, const glm::mat4& world, const Inherited& in) {
-    if (!visit_) return;
     UINode node;
     node.object = &go;
     node.canvas = canvas_;
@@ -148,35 +154,37 @@ glm::vec2 UITree::ScreenSize(Engine& engine) {
   return {static_cast<float>(s.width()), static_cast<float>(s.height())};
 }
 
-std::vector<Canvas*> UITree::RootCanvases(Engine& engine, const Camera* camera) {
-  struct Entry {
-    Canvas* canvas;
-    float depth;
-  };
-  std::vector<Entry> entries;
+void UITree::RootCanvases(Engine& engine, const Camera* camera, std::vector<RootCanvas>& out) {
+  out.clear();
   for (Canvas* c : engine.Module<UILayoutModule>().canvases()) {
     if (!c->IsRoot()) continue;
     float depth = 0.0f;
     if (c->IsWorldSpace() && camera) depth = camera->WorldToScreenPoint(c->transform().position()).z;
-    entries.push_back({c, depth});
+    out.push_back({c, depth});
   }
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+  auto before = [](const RootCanvas& a, const RootCanvas& b) {
     const bool aScreen = !a.canvas->IsWorldSpace();
     const bool bScreen = !b.canvas->IsWorldSpace();
     if (aScreen != bScreen) return bScreen;  // the 3D panels lie under the overlay
     if (a.canvas->sortingOrder != b.canvas->sortingOrder)
       return a.canvas->sortingOrder < b.canvas->sortingOrder;
     return !aScreen && a.depth > b.depth;  // far panels first
-  });
-  std::vector<Canvas*> out;
-  out.reserve(entries.size());
-  for (const Entry& e : entries) out.push_back(e.canvas);
-  return out;
+  };
+  // Stable insertion sort: a handful of canvases, and no buffer to allocate as
+  // std::stable_sort would.
+  for (std::size_t i = 1; i < out.size(); ++i) {
+    const RootCanvas item = out[i];
+    std::size_t j = i;
+    for (; j > 0 && before(item, out[j - 1]); --j) out[j] = out[j - 1];
+    out[j] = item;
+  }
 }
 
 void UITree::Walk(Engine& engine, glm::vec2 screen, const Camera* camera, const Visitor& visit) {
+  UILayoutModule::RootsBorrow roots(engine.Module<UILayoutModule>());
+  RootCanvases(engine, camera, roots.list());
   Walker walker(screen, camera, visit);
-  for (Canvas* canvas : RootCanvases(engine, camera)) walker.WalkCanvas(*canvas);
+  for (const RootCanvas& root : roots.list()) walker.WalkCanvas(*root.canvas);
 }
 
 UIRectArea UITree::RectOf(const Transform& t) {

@@ -25,7 +25,13 @@ class UITree {
   using Visitor = std::function<void(const UINode&)>;
 
   static void Walk(Engine& engine, glm::vec2 screen, const Camera* camera, const Visitor& visit);
-  static std::vector<Canvas*> RootCanvases(Engine& engine, const Camera* camera);
+  // The enabled root canvases in drawing order, into `out` (emptied first). `depth` is how
+  // far in front of the camera a world-space panel stands.
+  struct RootCanvas {
+    Canvas* canvas;
+    float depth;
+  };
+  static void RootCanvases(Engine& engine, const Camera* camera, std::vector<RootCanvas>& out);
 
   // A rectangle worked out from the object's ancestors without a walk, for the screen
   // size of the engine's Screen module (empty when not under a canvas).

@@ -23,9 +23,12 @@ class GameState::Data {
   using SystemList = std::vector<ListedSystem>;
 
   // Calls over a copy: a hook may change the game state and re-enter these lists.
-  static void CallAll(SystemList list, void (IGameSystem::*hook)()) {
-    for (const ListedSystem& s : list)
-      if (IGameSystem* live = s.Live()) (live->*hook)();
+  static void CallAll(SystemList list, void (IGameSystem::*hook)()) { CallEach(list, hook); }
+  // The per-frame lists are never changed once complete, so they are walked as they are
+  // (by index, in case), without the copy a frame would otherwise allocate.
+  static void CallEach(const SystemList& list, void (IGameSystem::*hook)()) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (IGameSystem* live = list[i].Live()) (live->*hook)();
   }
   // A one-time list is taken before it runs, so a re-entrant call cannot run it twice.
   static void RunOnce(SystemList& list, void (IGameSystem::*hook)()) {
@@ -144,26 +147,29 @@ void GameState::ExitState(GameStateID id) {
 }
 
 void GameState::Update() {
-  const auto states = statesIncludingSubstates_;
-  for (GameState* s : states) {
+  // Joined states are fixed once the game is assembled; walked by index all the same.
+  for (std::size_t i = 0; i < statesIncludingSubstates_.size(); ++i) {
+    GameState* s = statesIncludingSubstates_[i];
     s->data->CompleteFrameLists();
-    Data::CallAll(s->data->UpdatingSystems, &IGameSystem::OnUpdate);
+    Data::CallEach(s->data->UpdatingSystems, &IGameSystem::OnUpdate);
   }
 }
 
 void GameState::LateUpdate() {
-  const auto states = statesIncludingSubstates_;
-  for (GameState* s : states) {
+  // Joined states are fixed once the game is assembled; walked by index all the same.
+  for (std::size_t i = 0; i < statesIncludingSubstates_.size(); ++i) {
+    GameState* s = statesIncludingSubstates_[i];
     s->data->CompleteFrameLists();
-    Data::CallAll(s->data->LateUpdatingSystems, &IGameSystem::OnLateUpdate);
+    Data::CallEach(s->data->LateUpdatingSystems, &IGameSystem::OnLateUpdate);
   }
 }
 
 void GameState::FixedUpdate() {
-  const auto states = statesIncludingSubstates_;
-  for (GameState* s : states) {
+  // Joined states are fixed once the game is assembled; walked by index all the same.
+  for (std::size_t i = 0; i < statesIncludingSubstates_.size(); ++i) {
+    GameState* s = statesIncludingSubstates_[i];
     s->data->CompleteFrameLists();
-    Data::CallAll(s->data->FixedUpdatingSystems, &IGameSystem::OnFixedUpdate);
+    Data::CallEach(s->data->FixedUpdatingSystems, &IGameSystem::OnFixedUpdate);
   }
 }
 

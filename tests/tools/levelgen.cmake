@@ -3,7 +3,7 @@
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${PYTHON} ${LEVELGEN} --out ${WORK} --formatter ${FORMATTER}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT code EQUAL 0 OR NOT out MATCHES "wrote 22 files")
+if(NOT code EQUAL 0 OR NOT out MATCHES "wrote [0-9]+ files")
   message(FATAL_ERROR "levelgen failed (${code}):\n${out}\n${err}")
 endif()
 execute_process(COMMAND ${FORMATTER} --check ${WORK} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)

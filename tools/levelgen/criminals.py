@@ -49,6 +49,16 @@ def face(extra):
     return eyes + extra
 
 
+# The pieces of a look that turn into the prison jumpsuit at the arrest (the head and its
+# headwear, the hands and the shoes stay).
+JUMPSUIT = ("Body", "Body/Spine", "Body/Spine/Hand_L", "Body/Spine/Hand_R", "Body/Leg_L", "Body/Leg_R")
+
+
+def prison_clothes(name):
+    return {"type": "CharacterClothesComponent", "fields": {
+        "_clothes": [{"_cloth": name + "/" + piece, "_materials": [PRISON]} for piece in JUMPSUIT]}}
+
+
 def look(name, top, headwear, sleeve, legs, active):
     """One look: a body (hips), spine with the top, head with its headwear, arms and legs."""
     arms, legs_ = limbs(sleeve, SKIN, legs, SHOES)
@@ -56,7 +66,8 @@ def look(name, top, headwear, sleeve, legs, active):
     spine = part("Spine", (0, 0.12, 0), "Capsule", (0.54, 0.74, 0.36), top, (0, 0.34, 0), children=[head] + arms)
     body = part("Body", (0, 1.0, 0), "Box", (0.44, 0.22, 0.28), legs, children=[spine] + legs_)
     n = node(name, components=[{"type": "Animator", "fields": {"controller": "Configs/Animators/Criminal"}},
-                               {"type": "PoseRig", "fields": {"hipHeight": 1.0}}],
+                               {"type": "PoseRig", "fields": {"hipHeight": 1.0}},
+                               prison_clothes(name)],
              children=[body])
     if not active:
         n["active"] = False
@@ -115,6 +126,9 @@ def criminal():
                                                "height": 2}},
         {"type": "Rigidbody", "fields": {"isKinematic": True}},
         {"type": "HPCharacter", "fields": {"HP": 2}},
+        # One of the three looks, picked when the criminal appears.
+        {"type": "SkinCharacterComponent", "fields": {
+            "_skins": [look_["name"] for look_ in looks()], "_randomSelectSkin": True}},
         {"type": "EnemyBaseFSM", "fields": {
             "_partLevelType": "None", "_regionThisEnemy": "None",
             "_idle": "Configs/States/Criminal/IdleEnemyState",

@@ -131,6 +131,13 @@ const std::vector<Change> kChanges = {
        t.T(t.b).SetLocalPosition({0, 9, 0});
        t.Make("G", t.c, {1, 1, 1}, {0, 0, 0}, {1, 1, 1});
      }},
+    {"values set again as they are, then an ancestor moves",
+     [](Tree& t) {
+       t.T(t.c).SetLocalPosition(t.T(t.c).localPosition());
+       t.T(t.c).SetPosition(t.T(t.c).position());
+       t.T(t.c).SetRotation(t.T(t.c).rotation());
+       t.T(t.a).SetLocalPosition({1, 2, 3});
+     }},
     {"ancestor and descendant change in turn",
      [](Tree& t) {
        t.T(t.d).SetLocalPosition({1, 0, 0});
