@@ -1,5 +1,5 @@
 #pragma once
 
 // The city's content names: trigger zones, regions, their spawn points and flight-point
-// areas, purchase zones, and the money system.
+// areas, purchase zones, the money system, the upgrade system and the three upgrade kinds.
 void RegisterCityTypes();
