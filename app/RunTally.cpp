@@ -1,5 +1,8 @@
 #include "app/RunTally.h"
 
+#include <typeindex>
+
+#include "criminals/NearestCriminalSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "framework/bootstrap/Bootstrap.h"
@@ -11,7 +14,9 @@ namespace patrol {
 
 void RunTally::Observe(engine::Engine& engine) {
   const Morvane::Bootstrap* boot = Morvane::Bootstrap::Instance(engine);
-  const Morvane::GameData* data = boot ? boot->GameData() : nullptr;
+  if (!boot) return;
+  ObservePointer(engine, *boot);
+  const Morvane::GameData* data = boot->GameData();
   const PlayerDataComponent* officer = data ? data->PlayerData.Get() : nullptr;
   if (!officer) return;
   if (officer_.Get() != &officer->gameObject()) {
@@ -24,6 +29,18 @@ void RunTally::Observe(engine::Engine& engine) {
     if (carried > carried_) arrests_ += static_cast<std::int32_t>(carried - carried_);
     carried_ = carried;
   }
+}
+
+void RunTally::ObservePointer(const engine::Engine& engine, const Morvane::Bootstrap& boot) {
+  // A scene without the tracker has no pointer to follow.
+  const auto found = boot.systems.find(std::type_index(typeid(NearestCriminalSystem)));
+  if (found == boot.systems.end()) return;
+  const auto* tracker = dynamic_cast<const NearestCriminalSystem*>(found->second.Get());
+  engine::GameObject* target = tracker ? tracker->Target() : nullptr;
+  if (!target || pointerTarget_.Get() == target) return;
+  pointerTarget_ = target;
+  if (pointerTargets_.size() < MAX_POINTER_TARGETS)
+    pointerTargets_.push_back({target->GetName(), target->GetInstanceID(), engine.time().time});
 }
 
 }  // namespace patrol

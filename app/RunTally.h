@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 
@@ -7,24 +10,42 @@ namespace engine {
 class Engine;
 class GameObject;
 }  // namespace engine
+namespace Morvane {
+class Bootstrap;
+}
 
 namespace patrol {
 
 // What the run report needs to know of the run as a whole rather than of its last frame:
-// how many arrests were made. It looks once after every frame at the officer's stack, so
-// it costs next to nothing and works whoever holds the stick.
+// how many arrests were made and which criminals the pointer led to, in turn. It looks once
+// after every frame at two small things, the officer's stack and the pointer's target, so it
+// costs next to nothing and works whoever holds the stick.
 class RunTally {
  public:
+  struct PointerTarget {
+    std::string name;
+    std::int32_t id = 0;
+    double time = 0.0;  // game time it was first seen as the target
+  };
+  static constexpr std::size_t MAX_POINTER_TARGETS = 64;
+
   void Observe(engine::Engine& engine);
 
   // Criminals that entered the officer's stack. Each arrest adds exactly one, and a
   // delivery empties the stack all at once, so counting the growth counts the arrests.
   std::int32_t arrests() const { return arrests_; }
+  // The pointer's targets in the order it took them, one entry each time it turns to
+  // another criminal (the first MAX_POINTER_TARGETS of a run).
+  const std::vector<PointerTarget>& pointerTargets() const { return pointerTargets_; }
 
  private:
+  void ObservePointer(const engine::Engine& engine, const Morvane::Bootstrap& boot);
+
   engine::Handle<engine::GameObject> officer_;
   std::int64_t carried_ = 0;
   std::int32_t arrests_ = 0;
+  engine::Handle<engine::GameObject> pointerTarget_;
+  std::vector<PointerTarget> pointerTargets_;
 };
 
 }  // namespace patrol
