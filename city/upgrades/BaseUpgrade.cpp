@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/ObjectNode.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -76,9 +77,11 @@ void BaseUpgrade::LevelUpUpgrade() {
 
 void BaseUpgrade::SpawnFXLevelUp(const glm::vec3& position) {
   if (!engine_ || !_fxLevelUp) return;
-  // Made with the template's own pose, so it keeps the template's rotation.
-  engine::GameObject& burst = engine_->Module<engine::Resources>().Instantiate(*_fxLevelUp);
-  burst.transform().SetPosition(position);
+  // Made where it plays: a burst fires as it wakes, and its particles stay where they start.
+  const glm::quat rotation =
+      _fxLevelUp->Description().root.pose.rotation.value_or(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  engine::GameObject& burst =
+      engine_->Module<engine::Resources>().Instantiate(*_fxLevelUp, position, rotation);
   engine_->Destroy(burst, FX_LEVELUP_LIFETIME);
 }
 

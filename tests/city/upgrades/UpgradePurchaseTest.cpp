@@ -1,12 +1,14 @@
 // Buying a level: the price goes through the money signal once, the level rises once, the
 // officer cheers with a burst, the save holds it; what money cannot buy yet does nothing and
 // is greyed a moment after every change of money.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "city/upgrades/UpgradeWorld.h"
 #include "engine/anim/Animator.h"
@@ -41,18 +43,20 @@ class UpgradePurchase : public UpgradeWorld {
   engine::Animator& Animator() const {
     return Must(Must(officer().PlayerFSM(), "officer's machine").Animator(), "animator");
   }
-  // Level-up bursts in the scene, and where the last one stands.
-  int Bursts() const {
+  // Level-up bursts in the scene, and how far from `at` their farthest particle is.
+  int Bursts(const glm::vec3& at = glm::vec3(0.0f)) const {
     int n = 0;
+    farthest = 0.0f;
     for (engine::ParticleSystem* fx : engine.scene().FindObjectsOfType<engine::ParticleSystem>())
       if (const engine::Transform* root = fx->transform().parent();
           root && root->gameObject().GetName() == "fx_LevelUP") {
         ++n;
-        burstAt = root->position();
+        for (const engine::Particle& p : fx->Particles())
+          farthest = std::max(farthest, glm::distance(p.position, at));
       }
     return n / 2;  // a ring and sparks each
   }
-  mutable glm::vec3 burstAt{0.0f};
+  mutable float farthest = 0.0f;
 };
 
 TEST_F(UpgradePurchase, TakesThePriceThroughTheMoneySignalOnceAndRaisesTheLevelOnce) {
@@ -85,8 +89,9 @@ TEST_F(UpgradePurchase, TakesThePriceThroughTheMoneySignalOnceAndRaisesTheLevelO
   // The officer cheers amid the burst, which is gone again after a second and a half.
   Frames(1);
   EXPECT_TRUE(Animator().IsInState("Upgrade"));
-  EXPECT_EQ(Bursts(), 1);
-  EXPECT_EQ(burstAt, officer().transform().position());
+  EXPECT_EQ(Bursts(officer().transform().position()), 1);
+  EXPECT_GT(farthest, 0.0f);
+  EXPECT_LT(farthest, 1.5f) << "the burst starts around him";
   RunFor(1.4f);
   EXPECT_EQ(Bursts(), 1);
   RunFor(0.2f);
