@@ -123,5 +123,27 @@ TEST_F(UpgradeEffects, TheBatArrivesWithItsLevelsFromTheDamageItFirstHadWhatever
   EXPECT_FLOAT_EQ(bat.Damage(), 3.0f) << "the weapon goes back to its first damage";
 }
 
+TEST_F(UpgradeEffects, QuittingBeforeTheBatArrivesLeavesTheWeaponAlone) {
+  Start(Returning(1000));
+  ASSERT_EQ(Weapon(), nullptr);
+  EXPECT_NO_THROW(engine.Quit());
+}
+
+TEST_F(UpgradeEffects, AnUpgradeWithoutARowOnThePanelStopsTheStartNamingIt) {
+  upgradeList = {{"_upgradeBases",
+                  {{{"$type", "SpeedUpgrade"}, {"_upgradeType", "Speed"}, {"_name", "Speed"}},
+                   {{"$type", "SpeedUpgrade"}, {"_upgradeType", "Stack"}, {"_name", "Spare"}}}}};
+  prepare = [this](Morvane::PlayerData&, Morvane::GameData&) {
+    for (UPGRADE::UIBaseUpgrade* entry : engine.scene().FindObjectsOfType<UPGRADE::UIBaseUpgrade>(true))
+      if (entry->UpgradeType() == UpgradeType::Stack) engine.DestroyImmediate(*entry);
+  };
+  try {
+    Start(Returning(0));
+    ADD_FAILURE() << "started without a row for the Stack upgrade";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "UpgradeSystem: the scene has no upgrade panel entry of type Stack");
+  }
+}
+
 }  // namespace
 }  // namespace citytest

@@ -3,6 +3,7 @@
 // is greyed a moment after every change of money.
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/ui/UIImage.h"
 #include "framework/records/SaveExtension.h"
+#include "framework/utils/ConvertNumber.h"
 #include "player/PlayerFSM.h"
 #include "ui/upgrades/UpgradeUIComponent.h"
 
@@ -156,6 +158,30 @@ TEST_F(UpgradePurchase, GreysWhatTheMoneyCannotBuyAMomentAfterEveryChangeOfMoney
   EXPECT_TRUE(Greyed(UpgradeType::Speed));
   EXPECT_TRUE(Greyed(UpgradeType::Stack));
   EXPECT_TRUE(Greyed(UpgradeType::ImpactForce));
+}
+
+TEST_F(UpgradePurchase, APriceBeyondWhatALabelCountsReadsAsTheMostItCounts) {
+  upgradeList = {{"_upgradeBases",
+                  {{{"$type", "SpeedUpgrade"},
+                    {"_upgradeType", "Speed"},
+                    {"_name", "Speed"},
+                    {"_currentPriceUpgrade", 3e9},
+                    {"_multiplayerSystem", {{"multiplierMeaning", 0.5}}}}}}};
+  Start(Returning(0));
+  EXPECT_EQ(Must(Entry(UpgradeType::Speed).PriceUpgrade(), "price text").text(),
+            ConvertNumber::ConvertNumberToK(std::numeric_limits<std::int32_t>::max()));
+}
+
+TEST_F(UpgradePurchase, AChangeOfMoneyJustBeforeTheDayRestartsLeavesTheNewDaysRowsAlone) {
+  Start(Returning(100));
+  Add(-90.0f);  // the old day's rows look again 0.3 s from now, when they are gone
+  NextDay();
+  RunFor(0.5f);
+  EXPECT_TRUE(Greyed(UpgradeType::Speed)) << "10 coins buy nothing";
+  Add(100.0f);
+  RunFor(0.35f);
+  EXPECT_FALSE(Greyed(UpgradeType::Speed));
+  EXPECT_FALSE(Greyed(UpgradeType::ImpactForce));
 }
 
 }  // namespace
