@@ -10,10 +10,12 @@ void DoorPrisonComponent::Start() {
 
 void DoorPrisonComponent::OpenDoor() {
   Slide(engine::tween::LocalMove(transform(), _posOpenDoor, SLIDE_TIME));
+  DoorSlides.Raise(true);
 }
 
 void DoorPrisonComponent::CloseDoor() {
   Slide(engine::tween::Move(transform(), _posCloseDoor, SLIDE_TIME));
+  DoorSlides.Raise(false);
 }
 
 void DoorPrisonComponent::Slide(engine::Tween slide) {
