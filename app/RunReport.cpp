@@ -1,5 +1,7 @@
 #include "app/RunReport.h"
 
+#include "app/StateHash.h"
+
 #include <string>
 #include <typeindex>
 
@@ -204,6 +206,7 @@ nlohmann::json RunReport(const Options& options, engine::Engine& engine, int fra
                     : nlohmann::json(main->gameObject().GetName());
   }
   r["activeCamera"] = camera;
+  r["stateHash"] = HashText(StateHash(engine));
   return r;
 }
 

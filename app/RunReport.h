@@ -14,7 +14,7 @@ namespace patrol {
 // at each blow; the criminals at
 // large per district and region; each district's crime rate; the regions open; the HUD
 // pointer's target and the targets it had; the active camera; the autopilot's goal when it
-// drives; and where the analytics went. Used by tests
+// drives; where the analytics went; and the state hash (StateHash) it ended in. Used by tests
 // and balance tooling.
 nlohmann::json RunReport(const Options& options, engine::Engine& engine, int frames,
                          const std::filesystem::path& dataDir, const RunTally& tally);
