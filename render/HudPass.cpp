@@ -116,7 +116,7 @@ void DrawToggle(ImDrawList* dl, const engine::UIDrawItem& item, const Box& b) {
 void DrawFocus(ImDrawList* dl, const Box& b, double seconds) {
   const float pad = std::max(4.0f, std::min(b.w, b.h) * 0.08f);
   const float pulse = 0.75f + 0.25f * static_cast<float>(std::sin(seconds * 6.0));
-  const float rounding = std::min(b.w, b.h) * 0.3f;
+  const float rounding = std::min(b.w, b.h) * 0.25f + pad;
   dl->AddRect(ImVec2(b.min.x - pad, b.min.y - pad), ImVec2(b.max.x + pad, b.max.y + pad),
               Color({1.0f, 0.86f, 0.25f, pulse}), rounding, 0, std::max(3.0f, pad * 0.7f));
 }
@@ -171,7 +171,9 @@ void DrawImage(ImDrawList* dl, const engine::UIDrawItem& item, const Box& b) {
       else
         max.y = min.y + h;
     }
-    const float rounding = item.shape == UIShape::RoundedRect ? std::min(b.w, b.h) * 0.25f : 0.0f;
+    // A quarter of the short side rounds a button; a big panel keeps a modest corner.
+    const float rounding =
+        item.shape == UIShape::RoundedRect ? std::min(std::min(b.w, b.h) * 0.25f, 48.0f * item.scale) : 0.0f;
     dl->AddRectFilled(min, max, col, rounding);
   }
 }

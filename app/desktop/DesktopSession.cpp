@@ -68,6 +68,7 @@ void DesktopSession::RouteInput(const WindowInput& in) {
   draw_.renderer().SetPointer(in.pointer.x, in.pointer.y, in.pointerHeld);
   // The pad and the keys work the screens' buttons through the UI's focus.
   if (in.back) ui.Back();
+  if (in.padButton) ui.ShowFocus();
   int steps = in.navigate;
   if (engine_.Module<engine::GamePause>().Paused()) {
     // Nobody walks while the game stands still: the keys and the stick move the focus, one

@@ -148,6 +148,7 @@ WindowInput Window::Poll() {
         break;
       case SDL_CONTROLLERBUTTONDOWN:
         if (!pad_ || SDL_GameControllerFromInstanceID(e.cbutton.which) != pad_) break;
+        in.padButton = true;
         switch (e.cbutton.button) {
           case SDL_CONTROLLER_BUTTON_A:
             in.submit = true;

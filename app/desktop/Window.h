@@ -30,6 +30,7 @@ struct WindowInput {
   bool submit = false;      // the pad's A, Enter or Space: press the focused button
   int navigate = 0;         // the pad's d-pad: steps of the focus (up and left -1, down and right +1)
   int keyNavigate = 0;      // up/down keys pressed (W/S, arrows): steps of the focus while paused
+  bool padButton = false;   // any pad button went down: a pad is in use
 };
 
 // What a video driver SDL starts with means for the window.

@@ -152,6 +152,11 @@ bool UIEventSystem::Submit() {
   return true;
 }
 
+void UIEventSystem::ShowFocus() {
+  focusShown_ = true;
+  if (UISelectable* s = Focused()) s->focused_ = true;
+}
+
 void UIEventSystem::HideFocus() {
   focusShown_ = false;
   if (UISelectable* s = focus_.Get()) s->focused_ = false;

@@ -51,6 +51,9 @@ class UIEventSystem final : public EngineModule {
   // The focused button as things stand now (none when no button can take the focus).
   UISelectable* Focused();
   bool FocusShown() const { return focusShown_; }
+  // A pad is in use: the focus is drawn from now on (Start opening a screen shows at once
+  // what A would press).
+  void ShowFocus();
   void HideFocus();
   // Raised by Back.
   Event<> BackPressed;

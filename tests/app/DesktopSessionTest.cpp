@@ -231,16 +231,17 @@ TEST_F(DesktopSessionTest, APadPausesWithStartAndPressesTheFocusedButtonDrawnHig
   ASSERT_TRUE(SettingsShown());
   EXPECT_TRUE(engine->Module<engine::GamePause>().Paused());
 
-  // The focus is on the first switch, and it is drawn so.
+  // The focus is on the first switch, drawn so from the moment the pad opened the screen.
   auto& ui = engine->Module<engine::UIEventSystem>();
-  press(SDL_CONTROLLER_BUTTON_A);
-  EXPECT_EQ(StoredSound(), 0);
-  ASSERT_NE(ui.Focused(), nullptr);
-  EXPECT_EQ(ui.Focused()->gameObject().GetName(), "Sound Button");
+  EXPECT_TRUE(ui.FocusShown());
   const auto& items = engine->Module<engine::UILayoutModule>().drawItems();
   EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const engine::UIDrawItem& item) {
     return item.focused && item.object->GetName() == "Sound Button";
   }));
+  press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(StoredSound(), 0);
+  ASSERT_NE(ui.Focused(), nullptr);
+  EXPECT_EQ(ui.Focused()->gameObject().GetName(), "Sound Button");
 
   press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
   EXPECT_EQ(ui.Focused()->gameObject().GetName(), "Haptic Button");
