@@ -14,7 +14,8 @@ class GameObject;
 enum class UIDrawKind { Image, Text, Slider };
 ENGINE_ENUM_NAMES(UIDrawKind, Image, Text, Slider)
 
-// What an image's sprite draws as. Gear, Speaker and Vibration are the settings' icons; a
+// What an image's sprite draws as. Handcuffs, Bolt and Burst are the upgrade icons (carrying
+// capacity, speed and impact force); Gear, Speaker and Vibration the settings' icons; a
 // switch is a toggle drawn on or off.
 enum class UIShape {
   Rect,
@@ -24,14 +25,17 @@ enum class UIShape {
   Ring,
   Arrow,
   Lock,
+  Handcuffs,
+  Bolt,
+  Burst,
   Gear,
   Speaker,
   Vibration,
   ToggleOn,
   ToggleOff
 };
-ENGINE_ENUM_NAMES(UIShape, Rect, RoundedRect, Circle, Coin, Ring, Arrow, Lock, Gear, Speaker, Vibration,
-                  ToggleOn, ToggleOff)
+ENGINE_ENUM_NAMES(UIShape, Rect, RoundedRect, Circle, Coin, Ring, Arrow, Lock, Handcuffs, Bolt, Burst, Gear,
+                  Speaker, Vibration, ToggleOn, ToggleOff)
 
 // One widget to draw this frame, in drawing order, as plain values: a renderer draws from
 // these fields alone and never reads the widgets. Geometry is in screen pixels with the
@@ -53,6 +57,9 @@ struct UIDrawItem {
   int fillOrigin = 0;
   float fillAmount = 1.0f;
   bool fillClockwise = true;
+  // Drawn in the grey look (the "grayscale" material): `color` is grey already, and a
+  // renderer greys the accents it adds to a shape of its own accord too.
+  bool grayscale = false;
 
   // Texts.
   std::string text;
