@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/Version.h"
+#include "engine/assets/ContentError.h"
 #include "engine/camera/Screen.h"
 #include "engine/log/Quote.h"
 
@@ -29,8 +30,8 @@ constexpr double kMinFrameTime = 0.001;
 constexpr double kMaxFrameTime = 0.25;
 
 template <class T>
-std::string WholeRange() {
-  return fmt::format("a whole number from 0 to {}", std::numeric_limits<T>::max());
+std::string WholeRange(T from = 0) {
+  return fmt::format("a whole number from {} to {}", from, std::numeric_limits<T>::max());
 }
 
 std::string SecondsRange() {
@@ -44,13 +45,13 @@ std::string SizeRange() {
 // Digits only: a sign, spaces, fractions, hex and out-of-range values are all refused, never
 // clamped or wrapped, so what the run uses is what the user typed.
 template <class T>
-T ReadWhole(const std::string& name, const std::string& text) {
+T ReadWhole(const std::string& name, const std::string& text, T from = 0) {
   T value{};
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
   const bool digitsOnly = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-  if (!digitsOnly || ec != std::errc() || ptr != end)
-    throw OptionError(name + ": expected " + WholeRange<T>() + ", got " + engine::log::Quote(text));
+  if (!digitsOnly || ec != std::errc() || ptr != end || value < from)
+    throw OptionError(name + ": expected " + WholeRange<T>(from) + ", got " + engine::log::Quote(text));
   return value;
 }
 
@@ -113,6 +114,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
   };
   cli.add_flag("--headless", o.headless, "Run without a window, at a fixed time step");
   value("--frames", "N", "Run this many frames, then exit (" + WholeRange<int>() + ")");
+  value("--days", "N",
+        "End the run after this many finished working days (" + WholeRange<int>(1) +
+            "); --frames still caps it");
   value("--seed", "N", "Seed of the game's random source (" + WholeRange<std::uint64_t>() + ")");
   value("--data-dir", "DIR", "Folder for saves, settings and analytics");
   value("--assets", "DIR", "Folder with the game content");
@@ -130,6 +134,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
                "Load every content file and start the first scene for one frame, report problems and exit");
   value("--frame-time", "SECONDS", "Headless: " + SecondsRange() + " per frame (default 1/60)");
   cli.add_flag("--has-window", o.hasWindow, "Exit 0 if this build can open a window here");
+  CLI::Option* set =
+      cli.add_option("--set",
+                     "Set a field of a data asset for this run, e.g. Configs/GameConfig._timeArrest=1.0 "
+                     "(the asset's path under the content folder, then the field; repeatable)")
+          ->type_name("ASSET.FIELD=VALUE")
+          ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   try {
     cli.parse(argc, argv);
     if (const std::vector<std::string> extra = cli.remaining(); !extra.empty()) {
@@ -141,6 +151,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
       return cli.count(name) > 0 ? &text.at(name) : nullptr;
     };
     if (auto* t = given("--frames")) o.frames = ReadWhole<int>("--frames", *t);
+    if (auto* t = given("--days")) o.days = ReadWhole<int>("--days", *t, 1);
     if (auto* t = given("--seed")) o.seed = ReadWhole<std::uint64_t>("--seed", *t);
     if (auto* t = given("--frame-time")) o.frameTime = ReadFrameTime("--frame-time", *t);
     if (auto* t = given("--screen")) ReadSize("--screen", *t, o.screenWidth, o.screenHeight);
@@ -164,6 +175,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
     if (auto* t = given("--record")) o.record = ReadPath("--record", *t, "file");
     if (auto* t = given("--report")) o.report = ReadPath("--report", *t, "file");
     if (auto* t = given("--screenshot")) o.screenshot = ReadPath("--screenshot", *t, "file");
+    for (const std::string& s : set->results()) {
+      try {
+        o.overrides.push_back(engine::TuningOverride::Parse(s));
+      } catch (const engine::ContentError& e) {
+        throw OptionError("--set " + engine::log::Quote(s, 200) + ": " + e.what());
+      }
+    }
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return cli.exit(e, out, err);
     err << "patrol: " << Reword(e) << "\n";

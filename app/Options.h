@@ -4,13 +4,17 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/assets/TuningOverride.h"
 
 namespace patrol {
 
 // Everything the command line can ask of the game.
 struct Options {
   bool headless = false;
-  int frames = -1;  // -1: 600 frames headless; until the window closes otherwise
+  int frames = -1;  // -1: 600 frames headless (unless --days); until the window closes otherwise
+  int days = 0;     // 0: no day count; otherwise the run ends after this many finished days
   std::uint64_t seed = 1;
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> assetsDir;
@@ -29,6 +33,9 @@ struct Options {
   bool validate = false;
   bool hasWindow = false;  // probe: exit 0 when a window can be opened
   float frameTime = 1.0f / 60.0f;
+  // --set ASSET.FIELD=VALUE, in the order given (a later one wins); applied once the content
+  // root is set, before the first scene loads.
+  std::vector<engine::TuningOverride> overrides;
 };
 
 // Parses argv. Returns an exit code when the program should stop: 0 after --help or

@@ -2,20 +2,45 @@
 
 #include <typeindex>
 
+#include "app/StateHash.h"
+#include "city/RegionLevelComponent.h"
+#include "criminals/EnemyBaseFSM.h"
+#include "criminals/HPCharacter.h"
 #include "criminals/NearestCriminalSystem.h"
+#include "criminals/PartLevelComponent.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Enum.h"
 #include "engine/core/GameObject.h"
 #include "framework/bootstrap/Bootstrap.h"
+#include "framework/records/BaseUpgrade.h"
 #include "framework/records/GameData.h"
+#include "framework/records/PlayerData.h"
 #include "player/PlayerDataComponent.h"
 #include "player/StackCharacterComponent.h"
+#include "player/WeaponComponent.h"
+#include "player/WeaponConfig.h"
 
 namespace patrol {
 
+RunTally::~RunTally() {
+  if (HPCharacter* hp = fought_.Get()) hp->ChangeHPEvent.Unsubscribe(this, &RunTally::OnBlow);
+}
+
 void RunTally::Observe(engine::Engine& engine) {
-  const Morvane::Bootstrap* boot = Morvane::Bootstrap::Instance(engine);
+  engine_ = &engine;
+  ++frames_;
+  if (ended_) {
+    // The restart came in the frame just played; the day it ends is complete with it.
+    today_.frames = frames_;
+    days_.push_back(today_);
+    frames_ = 0;
+    ended_ = false;
+  }
+  Morvane::Bootstrap* boot = Morvane::Bootstrap::Instance(engine);
   if (!boot) return;
+  ObserveScene(engine, *boot);
   ObservePointer(engine, *boot);
+  ObserveFight(*boot);
   const Morvane::GameData* data = boot->GameData();
   const PlayerDataComponent* officer = data ? data->PlayerData.Get() : nullptr;
   if (!officer) return;
@@ -31,6 +56,58 @@ void RunTally::Observe(engine::Engine& engine) {
   }
 }
 
+void RunTally::ObserveScene(engine::Engine& engine, Morvane::Bootstrap& boot) {
+  const Morvane::PlayerData* player = boot.PlayerData();
+  // A scene only starts its day once the bootstrap has started and loaded the record.
+  if (!player) return;
+  if (scene_.Get() == &boot) {
+    ObserveUpgrades(*player);
+    return;
+  }
+  scene_ = &boot;
+  today_ = Day{};
+  today_.moneyBefore = player->Money;
+  upgradeLevels_.clear();
+  for (const auto& upgrade : player->Upgrades)
+    if (upgrade) upgradeLevels_.emplace(upgrade->UpgradeType(), upgrade->CurrentLevelUpgrade());
+  // Only the result's button restarts the scene, and it does so once, after paying the day.
+  boot.GameEndEvent.Subscribe([this, &engine, b = &boot] { EndOfDay(engine, *b); });
+}
+
+void RunTally::ObserveUpgrades(const Morvane::PlayerData& player) {
+  for (const auto& upgrade : player.Upgrades) {
+    if (!upgrade) continue;
+    auto [level, added] = upgradeLevels_.emplace(upgrade->UpgradeType(), upgrade->CurrentLevelUpgrade());
+    for (; !added && level->second < upgrade->CurrentLevelUpgrade(); ++level->second)
+      today_.upgradesBought.push_back(engine::EnumName(upgrade->UpgradeType()));
+  }
+}
+
+void RunTally::EndOfDay(const engine::Engine& engine, const Morvane::Bootstrap& boot) {
+  const Morvane::PlayerData* player = boot.PlayerData();
+  const Morvane::GameData* data = boot.GameData();
+  if (!player || !data || ended_) return;
+  ObserveUpgrades(*player);
+  today_.day = player->DayWorking;
+  today_.plan = player->TargetCoughtCriminals;
+  today_.jailed = data->CurrentCountCoughtCriminals;
+  today_.moneyAfter = player->Money;
+  today_.experience = player->CurrentExperince;
+  today_.level = player->LevelPlayer;
+  for (const auto& handle : data->RegionsLevel)
+    if (const RegionLevelComponent* r = handle.Get(); r && r->IsOpen())
+      today_.regionsOpen.push_back(engine::EnumName(r->Region()));
+  for (const auto& handle : data->PartsLevel)
+    if (const PartLevelComponent* part = handle.Get())
+      today_.crimeRates[engine::EnumName(part->PartLevelType())] = part->CurrentCrimeRate;
+  // Before the restart takes the scene down: the characters stand where the day left them.
+  today_.stateHash = StateHash(engine);
+  const double now = engine.time().time;
+  today_.seconds = now - dayStart_;
+  dayStart_ = now;
+  ended_ = true;
+}
+
 void RunTally::ObservePointer(const engine::Engine& engine, const Morvane::Bootstrap& boot) {
   // A scene without the tracker has no pointer to follow.
   const auto found = boot.systems.find(std::type_index(typeid(NearestCriminalSystem)));
@@ -41,6 +118,33 @@ void RunTally::ObservePointer(const engine::Engine& engine, const Morvane::Boots
   pointerTarget_ = target;
   if (pointerTargets_.size() < MAX_POINTER_TARGETS)
     pointerTargets_.push_back({target->GetName(), target->GetInstanceID(), engine.time().time});
+}
+
+void RunTally::ObserveFight(const Morvane::Bootstrap& boot) {
+  const Morvane::GameData* data = boot.GameData();
+  const EnemyBaseFSM* engaged = data ? data->PlayerInteractsWithEnemy.Get() : nullptr;
+  HPCharacter* hp = engaged ? engaged->GetComponent<HPCharacter>() : nullptr;
+  if (hp == fought_.Get()) return;
+  if (HPCharacter* last = fought_.Get()) last->ChangeHPEvent.Unsubscribe(this, &RunTally::OnBlow);
+  fought_ = hp;
+  fighter_ = data ? data->PlayerData : engine::Handle<PlayerDataComponent>();
+  // An attack begins at the touch and its blow lands 0.4 s later, so listening from the
+  // frame after the touch hears every blow.
+  if (hp) hp->ChangeHPEvent.Subscribe(this, &RunTally::OnBlow);
+}
+
+void RunTally::OnBlow(float hpAfter) {
+  // Heard inside the blow, before anything else can change the weapon's damage.
+  const PlayerDataComponent* officer = fighter_.Get();
+  const WeaponComponent* holder = officer ? officer->Weapon() : nullptr;
+  const WeaponDataComponent* weapon = holder ? holder->WeaponData() : nullptr;
+  const WeaponConfig* tuning = weapon ? weapon->WeaponSO() : nullptr;
+  const HPCharacter* hp = fought_.Get();
+  if (!tuning || !hp) return;
+  ++blowCount_;
+  if (blows_.size() >= MAX_BLOWS) return;
+  blows_.push_back({engine_ ? engine_->time().time : 0.0, tuning->Damage(), hp->gameObject().GetName(),
+                    hp->gameObject().GetInstanceID(), hpAfter});
 }
 
 }  // namespace patrol

@@ -18,14 +18,32 @@ UIShape UIDrawList::ShapeOf(std::string_view sprite) {
   if (sprite == "arrow") return UIShape::Arrow;
   if (sprite == "lock") return UIShape::Lock;
   if (sprite == "rounded" || sprite == "panel" || sprite == "button") return UIShape::RoundedRect;
+  if (sprite == "handcuffs") return UIShape::Handcuffs;
+  if (sprite == "bolt") return UIShape::Bolt;
+  if (sprite == "burst") return UIShape::Burst;
+  if (sprite == "gear") return UIShape::Gear;
+  if (sprite == "speaker") return UIShape::Speaker;
+  if (sprite == "vibration") return UIShape::Vibration;
+  if (sprite == "toggle_on") return UIShape::ToggleOn;
+  if (sprite == "toggle_off") return UIShape::ToggleOff;
   return UIShape::Rect;
+}
+
+glm::vec4 UIDrawList::Grayscale(const glm::vec4& color) {
+  // Dimmed as well as grey, so a greyed entry reads as "not now" next to bright ones.
+  const float luma = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+  const float grey = luma * 0.7f;
+  return {grey, grey, grey, color.a};
 }
 
 void UIDrawList::Add(const UINode& node, std::vector<UIDrawItem>& out) {
   if (!node.onScreen || node.alpha <= 0.0f) return;
   glm::vec4 tint(1.0f);
-  if (const UISelectable* s = node.object->GetComponent<UISelectable>(); s && s->enabled())
+  bool focused = false;
+  if (const UISelectable* s = node.object->GetComponent<UISelectable>(); s && s->enabled()) {
     tint = s->StateTint(node.interactable);
+    focused = s->IsFocused();
+  }
   tint.a *= node.alpha;
 
   UIDrawItem base;
@@ -34,12 +52,14 @@ void UIDrawList::Add(const UINode& node, std::vector<UIDrawItem>& out) {
   base.quad = node.quad;
   base.scale = node.scale;
   base.depth = node.depth;
+  base.focused = focused;
   for (const auto& c : node.object->components()) {
     if (!c->IsAlive() || !c->enabled()) continue;
     if (const auto* image = dynamic_cast<const UIImage*>(c.get())) {
       UIDrawItem item = base;
       item.kind = UIDrawKind::Image;
-      item.color = image->color() * tint;
+      item.grayscale = image->material() == kGrayscaleMaterial;
+      item.color = (item.grayscale ? Grayscale(image->color()) : image->color()) * tint;
       item.shape = ShapeOf(image->sprite());
       item.fillMethod = image->fillMethod();
       item.fillOrigin = image->fillOrigin();

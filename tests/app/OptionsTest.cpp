@@ -42,6 +42,7 @@ TEST(Options, BadOptionsExitTwoWithOneLineNamingTheOptionAndWhatItAccepts) {
     std::string message;
   };
   const std::string frames = "--frames: expected a whole number from 0 to 2147483647, got ";
+  const std::string days = "--days: expected a whole number from 1 to 2147483647, got ";
   const std::string seed = "--seed: expected a whole number from 0 to 18446744073709551615, got ";
   const std::string frameTime = "--frame-time: expected seconds from 0.001 to 0.25, got ";
   const std::string screen =
@@ -54,6 +55,11 @@ TEST(Options, BadOptionsExitTwoWithOneLineNamingTheOptionAndWhatItAccepts) {
       {{"--frames", "1.5"}, frames + "'1.5'"},
       {{"--frames", "2147483648"}, frames + "'2147483648'"},
       {{"--frames", ""}, frames + "''"},
+      // A run of no days would end before it began.
+      {{"--days", "0"}, days + "'0'"},
+      {{"--days", "-1"}, days + "'-1'"},
+      {{"--days", "2.5"}, days + "'2.5'"},
+      {{"--days", "2147483648"}, days + "'2147483648'"},
       {{"--seed", "-1"}, seed + "'-1'"},
       {{"--seed", "18446744073709551616"}, seed + "'18446744073709551616'"},
       {{"--seed", "+5"}, seed + "'+5'"},
@@ -90,6 +96,12 @@ TEST(Options, BadOptionsExitTwoWithOneLineNamingTheOptionAndWhatItAccepts) {
        "--autopilot and --input both steer the officer; give one of them"},
       {{"--input", "walk.txt", "--autopilot"},
        "--autopilot and --input both steer the officer; give one of them"},
+      {{"--set", "Configs/GameConfig._timeArrest"},
+       "--set 'Configs/GameConfig._timeArrest': expected ASSET.FIELD=VALUE, e.g. "
+       "Configs/GameConfig._timeArrest=1.0"},
+      {{"--set", "GameConfig=1"},
+       "--set 'GameConfig=1': expected ASSET.FIELD=VALUE, e.g. Configs/GameConfig._timeArrest=1.0"},
+      {{"--set"}, "--set needs a value"},
   };
   for (const Case& c : cases) {
     const Parsed p = Parse(c.args);
@@ -109,6 +121,8 @@ TEST(Options, NumbersAndSizesAreAcceptedAcrossTheWholeRangeTheHelpNames) {
       {{"--frames", "0"}, [](const patrol::Options& o) { return o.frames == 0; }},
       {{"--frames", "2147483647"}, [](const patrol::Options& o) { return o.frames == 2147483647; }},
       {{"--frames=30"}, [](const patrol::Options& o) { return o.frames == 30; }},
+      {{"--days", "1"}, [](const patrol::Options& o) { return o.days == 1 && o.frames == -1; }},
+      {{"--days", "2147483647"}, [](const patrol::Options& o) { return o.days == 2147483647; }},
       {{"--seed", "0"}, [](const patrol::Options& o) { return o.seed == 0u; }},
       {{"--seed", "18446744073709551615"},
        [](const patrol::Options& o) { return o.seed == 18446744073709551615u; }},
@@ -127,6 +141,14 @@ TEST(Options, NumbersAndSizesAreAcceptedAcrossTheWholeRangeTheHelpNames) {
       {{"--data-dir", "."}, [](const patrol::Options& o) { return o.dataDir == std::filesystem::path("."); }},
       {{"--headless", "--headless"}, [](const patrol::Options& o) { return o.headless; }},
       {{"--autopilot"}, [](const patrol::Options& o) { return o.autopilot && !o.input; }},
+      // Repeatable, kept in order; the value may hold '=' and spaces.
+      {{"--set", "Configs/GameConfig._timeArrest=1.0", "--set=Configs/Weapons/Bat.name=a = b"},
+       [](const patrol::Options& o) {
+         return o.overrides.size() == 2 && o.overrides[0].asset == "Configs/GameConfig" &&
+                o.overrides[0].field == "_timeArrest" && o.overrides[0].value == "1.0" &&
+                o.overrides[1].asset == "Configs/Weapons/Bat" && o.overrides[1].field == "name" &&
+                o.overrides[1].value == "a = b";
+       }},
   };
   for (const Case& c : cases) {
     const Parsed p = Parse(c.args);
@@ -139,10 +161,10 @@ TEST(Options, HelpStatesTheRangesTheParserAccepts) {
   const Parsed p = Parse({"--help"});
   EXPECT_EQ(p.code, std::optional<int>(0));
   EXPECT_EQ(p.err, "");
-  for (const std::string& said :
-       {std::string("0 to 2147483647"), std::string("0 to 18446744073709551615"),
-        std::string("0.001 to 0.25"), "each side 1 to " + kMaxSide + " (default 1080x1920)",
-        "each side 1 to " + kMaxSide + " (default 540x960)"})
+  for (const std::string& said : {std::string("0 to 2147483647"), std::string("1 to 2147483647"),
+                                  std::string("0 to 18446744073709551615"), std::string("0.001 to 0.25"),
+                                  "each side 1 to " + kMaxSide + " (default 1080x1920)",
+                                  "each side 1 to " + kMaxSide + " (default 540x960)"})
     EXPECT_NE(p.out.find(said), std::string::npos) << said << "\n" << p.out;
 }
 
