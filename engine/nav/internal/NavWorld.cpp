@@ -26,6 +26,17 @@ constexpr int kMaxPathPolys = 2048;
 constexpr int kMaxStraightPath = 256;
 constexpr float kMaxSimplificationError = 1.3f;
 
+std::array<float, 8> Key(const NavBuildSettings& s) {
+  return {s.agentRadius,
+          s.agentHeight,
+          s.agentMaxClimb,
+          s.agentMaxSlope,
+          s.cellSize,
+          s.cellHeight,
+          static_cast<float>(s.tileSize),
+          static_cast<float>(s.maxObstacles)};
+}
+
 void NoTileCache(dtTileCache*) {}
 void NoMesh(dtNavMesh*) {}
 void NoQuery(dtNavMeshQuery*) {}
@@ -145,15 +156,31 @@ bool NavWorld::Build(const NavBuildSettings& settings, const std::vector<SourceB
   if (!planner_ || dtStatusFailed(planner_->init(mesh_.get(), kMaxSearchNodes)))
     throw std::runtime_error("navmesh bake: the path query could not be set up");
 
-  TileRasterizer rasterizer(settings, lo, hi, boxes, *compressor_);
-  for (int tz = 0; tz < tilesZ; ++tz) {
-    for (int tx = 0; tx < tilesX; ++tx) {
-      for (TileRasterizer::Layer& layer : rasterizer.Rasterize(tx, tz)) {
-        if (dtStatusFailed(cache_->addTile(layer.data, layer.size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+  // The same boxes with the same settings (the level loaded again for the next day) make
+  // the same layers: the last bake's are used again, since rasterizing is nearly all of a bake.
+  const bool again = !baked_.layers.empty() && baked_.settings == Key(settings) && baked_.boxes == boxes;
+  if (!again) {
+    baked_.layers.clear();
+    baked_.settings = Key(settings);
+    baked_.boxes = boxes;
+    TileRasterizer rasterizer(settings, lo, hi, boxes, *compressor_);
+    for (int tz = 0; tz < tilesZ; ++tz)
+      for (int tx = 0; tx < tilesX; ++tx)
+        for (TileRasterizer::Layer& layer : rasterizer.Rasterize(tx, tz)) {
+          baked_.layers.push_back({tx, tz, std::vector<unsigned char>(layer.data, layer.data + layer.size)});
           dtFree(layer.data);
-          log::Warn("navmesh bake: tile ({}, {}) has more layers than fit; some floors are left out", tx, tz);
         }
-      }
+  }
+  for (const BakedLayer& layer : baked_.layers) {
+    // The cache frees what it is given, so it gets a copy.
+    auto* data = static_cast<unsigned char*>(dtAlloc(layer.bytes.size(), DT_ALLOC_PERM));
+    if (!data) throw std::runtime_error("navmesh bake: out of memory");
+    std::copy(layer.bytes.begin(), layer.bytes.end(), data);
+    if (dtStatusFailed(cache_->addTile(data, static_cast<int>(layer.bytes.size()),
+                                       DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+      dtFree(data);
+      log::Warn("navmesh bake: tile ({}, {}) has more layers than fit; some floors are left out", layer.tx,
+                layer.tz);
     }
   }
   for (int tz = 0; tz < tilesZ; ++tz)

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -114,6 +115,17 @@ class NavWorld {
     std::uint64_t changed = 0;  // the version that came with its last change
   };
   std::vector<Slot> slots_;
+  // The rasterized layers of the last bake and what they were made from.
+  struct BakedLayer {
+    int tx, tz;
+    std::vector<unsigned char> bytes;
+  };
+  struct Baked {
+    std::array<float, 8> settings{};
+    std::vector<SourceBox> boxes;
+    std::vector<BakedLayer> layers;
+  };
+  Baked baked_;
 
   mutable std::vector<dtPolyRef> pathScratch_;
   mutable std::vector<dtPolyRef> corridorScratch_;
