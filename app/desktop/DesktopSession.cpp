@@ -65,6 +65,7 @@ void DesktopSession::RouteInput(const WindowInput& in) {
     }
   }
   draw_.renderer().SetPointer(in.pointer.x, in.pointer.y, in.pointerHeld);
+  input.buttons() = {in.pointerHeld, in.secondaryHeld, in.spaceHeld};
   if (manual_) {
     const bool dragging = input.floating().IsPressed();
     const glm::vec2 dir = dragging ? input.floating().Value() : engine::Joystick::Clamp(in.keys + in.pad);

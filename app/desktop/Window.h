@@ -25,6 +25,8 @@ struct WindowInput {
   bool pointerDown = false;  // mouse button or finger pressed this frame
   bool pointerUp = false;
   bool pointerHeld = false;
+  bool secondaryHeld = false;  // right mouse button
+  bool spaceHeld = false;
   glm::vec2 pointer{0.0f};  // drawable pixels, origin top-left
 };
 
@@ -63,6 +65,7 @@ class Window {
   _SDL_GameController* pad_ = nullptr;
   bool fullscreen_ = false;
   bool held_ = false;
+  bool secondaryHeld_ = false;
   glm::vec2 pointer_{0.0f};
 };
 
