@@ -13,7 +13,8 @@ void StackUpgrade::OnUpgrade() {
   UpdateUIData();
   // The upgrade lesson is over once the first level of room is bought.
   if (const engine::Engine* engine = GameEngine())
-    if (Snippets::Tutorial::DataBaseTutorial* database = Snippets::Tutorial::DataBaseTutorial::Instance(*engine))
+    if (Snippets::Tutorial::DataBaseTutorial* database =
+            Snippets::Tutorial::DataBaseTutorial::Instance(*engine))
       database->OnUpgrade.Raise();
 }
 
