@@ -5,6 +5,7 @@
 #include "criminals/NearestCriminalSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "events/EventLevelSystem.h"
 #include "framework/bootstrap/Bootstrap.h"
 #include "framework/records/GameData.h"
 #include "player/PlayerDataComponent.h"
@@ -16,6 +17,7 @@ void RunTally::Observe(engine::Engine& engine) {
   const Morvane::Bootstrap* boot = Morvane::Bootstrap::Instance(engine);
   if (!boot) return;
   ObservePointer(engine, *boot);
+  ObserveEvents(*boot);
   const Morvane::GameData* data = boot->GameData();
   const PlayerDataComponent* officer = data ? data->PlayerData.Get() : nullptr;
   if (!officer) return;
@@ -41,6 +43,38 @@ void RunTally::ObservePointer(const engine::Engine& engine, const Morvane::Boots
   pointerTarget_ = target;
   if (pointerTargets_.size() < MAX_POINTER_TARGETS)
     pointerTargets_.push_back({target->GetName(), target->GetInstanceID(), engine.time().time});
+}
+
+void RunTally::ObserveEvents(const Morvane::Bootstrap& boot) {
+  const auto found = boot.systems.find(std::type_index(typeid(EventLevelSystem)));
+  if (found == boot.systems.end()) return;
+  Morvane::GameSystem* system = found->second.Get();
+  const auto* events = dynamic_cast<const EventLevelSystem*>(system);
+  if (!events) return;
+  if (eventSystem_.Get() != system) {
+    // A new day: yesterday's counters are final.
+    for (std::size_t i = 0; i < startedToday_.size(); ++i) {
+      startedBefore_[i] += startedToday_[i];
+      endedBefore_[i] += endedToday_[i];
+    }
+    eventSystem_ = system;
+  }
+  for (std::size_t i = 0; i < startedToday_.size(); ++i) {
+    startedToday_[i] = events->Started()[i];
+    endedToday_[i] = events->Finished()[i];
+  }
+}
+
+RunTally::EventCounts RunTally::eventsStarted() const {
+  EventCounts total{};
+  for (std::size_t i = 0; i < total.size(); ++i) total[i] = startedBefore_[i] + startedToday_[i];
+  return total;
+}
+
+RunTally::EventCounts RunTally::eventsEnded() const {
+  EventCounts total{};
+  for (std::size_t i = 0; i < total.size(); ++i) total[i] = endedBefore_[i] + endedToday_[i];
+  return total;
 }
 
 }  // namespace patrol

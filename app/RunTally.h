@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -17,9 +19,10 @@ class Bootstrap;
 namespace patrol {
 
 // What the run report needs to know of the run as a whole rather than of its last frame:
-// how many arrests were made and which criminals the pointer led to, in turn. It looks once
-// after every frame at two small things, the officer's stack and the pointer's target, so it
-// costs next to nothing and works whoever holds the stick.
+// how many arrests were made, which criminals the pointer led to, in turn, and how many
+// street events of each kind started and ended. It looks once after every frame at a few
+// small things, the officer's stack, the pointer's target and the street events' counters,
+// so it costs next to nothing and works whoever holds the stick.
 class RunTally {
  public:
   struct PointerTarget {
@@ -37,15 +40,25 @@ class RunTally {
   // The pointer's targets in the order it took them, one entry each time it turns to
   // another criminal (the first MAX_POINTER_TARGETS of a run).
   const std::vector<PointerTarget>& pointerTargets() const { return pointerTargets_; }
+  // Street events of each kind (by EventLevelType value) started and ended over every day
+  // of the run.
+  using EventCounts = std::array<std::int32_t, 5>;
+  EventCounts eventsStarted() const;
+  EventCounts eventsEnded() const;
 
  private:
   void ObservePointer(const engine::Engine& engine, const Morvane::Bootstrap& boot);
+  void ObserveEvents(const Morvane::Bootstrap& boot);
 
   engine::Handle<engine::GameObject> officer_;
   std::int64_t carried_ = 0;
   std::int32_t arrests_ = 0;
   engine::Handle<engine::GameObject> pointerTarget_;
   std::vector<PointerTarget> pointerTargets_;
+  // A day's counters live in its event system; the finished days' are kept here.
+  engine::Handle<engine::Component> eventSystem_;
+  EventCounts startedBefore_{}, endedBefore_{};
+  EventCounts startedToday_{}, endedToday_{};
 };
 
 }  // namespace patrol
