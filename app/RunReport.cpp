@@ -1,5 +1,7 @@
 #include "app/RunReport.h"
 
+#include "app/StateHash.h"
+
 #include <string>
 #include <typeindex>
 
@@ -183,6 +185,14 @@ nlohmann::json RunReport(const Options& options, engine::Engine& engine, int fra
       options.noAnalytics ? nlohmann::json(nullptr) : nlohmann::json((dataDir / "analytics.jsonl").string());
   r["arrests"] = tally.arrests();
   r["streetEvents"] = StreetEvents(tally);
+  nlohmann::json blows = nlohmann::json::array();
+  for (const RunTally::Blow& b : tally.blows())
+    blows.push_back({{"time", b.time},
+                     {"damage", b.damage},
+                     {"criminal", b.criminal},
+                     {"id", b.id},
+                     {"hpAfter", b.hpAfter}});
+  r["blows"] = {{"count", tally.blowCount()}, {"list", blows}};
 
   nlohmann::json officer = nullptr;
   nlohmann::json criminals = nullptr;
@@ -212,6 +222,7 @@ nlohmann::json RunReport(const Options& options, engine::Engine& engine, int fra
                     : nlohmann::json(main->gameObject().GetName());
   }
   r["activeCamera"] = camera;
+  r["stateHash"] = HashText(StateHash(engine));
   return r;
 }
 

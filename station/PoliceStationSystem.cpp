@@ -57,15 +57,16 @@ void PoliceStationSystem::OnUpdate() {
 void PoliceStationSystem::OnDestroy() {
   if (Morvane::CollisionListener* entrance = entrance_.Get())
     entrance->TriggerEnterEvent.Unsubscribe(this, &PoliceStationSystem::PoliceStation_TriggerEnter);
-  if (listensToZones_)
-    engine().Module<engine::SignalBus>().Get<ZoneTriggerSignal>().RemoveListener(
-        this, &PoliceStationSystem::PrisonZone);
+  // A bus that was cleared at restart has forgotten us already; asking would make a new signal.
+  engine::SignalBus& bus = engine().Module<engine::SignalBus>();
+  if (listensToZones_ && bus.Has<ZoneTriggerSignal>())
+    bus.Get<ZoneTriggerSignal>().RemoveListener(this, &PoliceStationSystem::PrisonZone);
+  listensToZones_ = false;
   for (const engine::Handle<EnemyBaseFSM>& handle : watched_)
     if (EnemyBaseFSM* enemy = handle.Get())
       if (CameraVisibleObjectComponent* seen = enemy->VisibleObject())
-        while (
-            seen->OnStatusVisibleObject.Unsubscribe(this, &PoliceStationSystem::CheckVisibleEnmeyInPrison)) {
-        }
+        seen->OnStatusVisibleObject.Unsubscribe(this, &PoliceStationSystem::CheckVisibleEnmeyInPrison);
+  watched_.clear();
   GameSystem::OnDestroy();
 }
 

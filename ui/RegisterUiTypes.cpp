@@ -5,11 +5,13 @@
 #include "ui/CrimeRateUIComponent.h"
 #include "ui/FinishUI.h"
 #include "ui/GameUI.h"
-#include "ui/GameUIRecordsSystem.h"
 #include "ui/ProgressBarUIComponent.h"
+#include "ui/ResultSystem.h"
 #include "ui/TimerUIBehaviour.h"
 #include "ui/TrackingTargetUIComponent.h"
 #include "ui/UIElementSystem.h"
+#include "ui/upgrades/StackUIUpgrade.h"
+#include "ui/upgrades/UpgradeUIComponent.h"
 
 void RegisterUiTypes() {
   using engine::TypeRegistry;
@@ -19,6 +21,8 @@ void RegisterUiTypes() {
   TypeRegistry::RegisterComponent<TimerUIBehaviour>("TimerUIBehaviour");
   TypeRegistry::RegisterComponent<TrackingTargetUIComponent>("TrackingTargetUIComponent");
   TypeRegistry::RegisterComponent<CrimeRateUIComponent>("CrimeRateUIComponent");
-  Morvane::RegisterSystem<GameUIRecordsSystem>("GameUIRecordsSystem");
   Morvane::RegisterSystem<UIElementSystem>("UIElementSystem");
+  Morvane::RegisterSystem<ResultSystem>("ResultSystem");
+  TypeRegistry::RegisterComponent<UPGRADE::UpgradeUIComponent>("UpgradeUIComponent");
+  TypeRegistry::RegisterComponent<UPGRADE::StackUIUpgrade>("StackUIUpgrade");
 }
