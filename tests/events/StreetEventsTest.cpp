@@ -8,6 +8,7 @@
 #include "criminals/IdleEnemyState.h"
 #include "criminals/RunAwayFromPolicemanEnemyState.h"
 #include "events/AnimEventLevelState.h"
+#include "events/PointEventLevelComponent.h"
 #include "events/SmokeFSM.h"
 
 namespace eventtest {
@@ -67,8 +68,11 @@ TEST_F(StreetEvent, StartsInTheFirstFrameItsSpotIsOutOfViewAndPlacesItsCriminals
 
   UntilPlaced();
   ASSERT_NE(dynamic_cast<AnimEventLevelState*>(event.CurrentState()), nullptr);
+  const auto* marker = event.gameObject().GetComponentInChildren<PointEventLevelComponent>();
+  ASSERT_NE(marker, nullptr);
   for (EnemyBaseFSM* smoker : {first, second}) {
-    EXPECT_LT(Flat(smoker->transform().position(), kSpot), 1.0f) << "both on the one marker";
+    EXPECT_LT(Flat(smoker->transform().position(), marker->transform().position()), 1.0f)
+        << "both on the one marker";
     EXPECT_EQ(Playing(*smoker), "Smoking");
     EXPECT_TRUE(Has(*smoker, ItemType::Cigar));
     EXPECT_TRUE(IsIn<IdleEnemyState>(*smoker)) << "an event leaves its criminals their own state";

@@ -27,6 +27,9 @@ PAIR_ALONG = 1.5        # the two criminals of a spot stand this far either side
 PAIR_ACROSS = 1.8       # ... and this far off the middle of the street
 SPRAYER_NORTH = 3.3     # the sprayer stands this far north of his spot's centre (the street's middle)
 WALL_NORTH = 4.6        # and faces the spot's wall, along the north side of the street
+# The other scenes play this far north of the spot's centre: on an east-west street the
+# buildings south of it hide its southern half from the camera, which looks north.
+SCENE_NORTH = 2.0
 
 # Who needs how many criminals (the factory's entries).
 COUNTS = {"Smokes": 2, "DrawsGraffiti": 1, "Fight": 2, "StealsBag": 1}
@@ -201,33 +204,34 @@ def prop(name, position, mesh, size, color, yaw=0):
 
 
 def smoke_event():
-    # On the ground where they smoke: a pack and a few butts, shown when the event starts.
+    # They smoke facing the street (and the camera). On the ground where they smoke: a pack
+    # and a few butts, shown when the event starts.
     props = [
-        node("Pack", position=(0.7, 0.03, -0.5), rotation=25, components=[
+        node("Pack", position=(0.7, 0.03, SCENE_NORTH - 0.5), rotation=25, components=[
             renderer("#F4F4F0", (0.2, 0.06, 0.11))], children=[
             prop("Band", (0, 0, 0.0), "Box", (0.205, 0.065, 0.05), "#C0392B")]),
-        prop("Butt 1", (-0.6, 0.015, 0.4), "Cylinder", (0.035, 0.03, 0.035), "#E8C07A"),
-        prop("Butt 2", (-0.35, 0.015, 0.7), "Cylinder", (0.035, 0.03, 0.035), "#E8C07A"),
-        prop("Butt 3", (0.3, 0.015, 0.65), "Cylinder", (0.035, 0.03, 0.035), "#E8C07A"),
+        prop("Butt 1", (-0.6, 0.015, SCENE_NORTH + 0.4), "Cylinder", (0.035, 0.03, 0.035), "#E8C07A"),
+        prop("Butt 2", (-0.35, 0.015, SCENE_NORTH + 0.7), "Cylinder", (0.035, 0.03, 0.035), "#E8C07A"),
+        prop("Butt 3", (0.3, 0.015, SCENE_NORTH + 0.65), "Cylinder", (0.035, 0.03, 0.035), "#E8C07A"),
     ]
     for p in props:
         p["active"] = False
-    smoke = particles("FX Start", (0, 1.9, 0), {
-        "duration": 2, "emissionRate": 5, "startLifetime": 2.2, "startSpeed": 0.35, "startSize": 0.22,
-        "endSizeScale": 2.2, "startColor": "#E6E6E6C0", "endColor": "#FFFFFF00", "gravity": -0.05,
+    smoke = particles("FX Start", (0, 2.0, SCENE_NORTH), {
+        "duration": 2, "emissionRate": 6, "startLifetime": 2.2, "startSpeed": 0.4, "startSize": 0.3,
+        "endSizeScale": 2.5, "startColor": "#FFFFFFD8", "endColor": "#FFFFFF00", "gravity": -0.05,
         "shape": "Hemisphere", "shapeRadius": 0.5, "jitter": 0.2, "maxParticles": 24})
     root = node("Smoke Event", components=[{"type": "SmokeFSM", "fields": {
         "_eventType": "Smokes", "_start": "Configs/States/Events/Smoking", "_useFX": True, "_fxStart": "FX Start",
         "_cigares": ["Props/" + p["name"] for p in props]}}],
-        children=[marker("Point", (0, 0, 0), 0), visibility(), smoke, node("Props", children=props)])
+        children=[marker("Point", (0, 0, SCENE_NORTH), 180), visibility(), smoke, node("Props", children=props)])
     return {"type": "Prefab", "root": root}
 
 
 def graffiti_event():
     # The sprayer faces his spot's wall to the north; the mist is at the can.
     mist = particles("FX Start", (0.35, 1.45, SPRAYER_NORTH + 0.75), {
-        "duration": 1, "emissionRate": 22, "startLifetime": 0.6, "startSpeed": 0.6, "startSize": 0.1,
-        "endSizeScale": 2.0, "startColor": "#E0559AC0", "endColor": "#3FC1E000", "gravity": 0.0,
+        "duration": 1, "emissionRate": 30, "startLifetime": 0.7, "startSpeed": 0.9, "startSize": 0.16,
+        "endSizeScale": 2.0, "startColor": "#FF4FA3E8", "endColor": "#3FC1E000", "gravity": 0.0,
         "shape": "Hemisphere", "shapeRadius": 0.12, "jitter": 0.4, "maxParticles": 24})
     root = node("Graffiti Event", components=[{"type": "EventLevelBehaviourFSM", "fields": {
         "_eventType": "DrawsGraffiti", "_start": "Configs/States/Events/Spraying", "_useFX": True,
@@ -236,14 +240,15 @@ def graffiti_event():
 
 
 def fight_event():
-    dust = particles("FX Start", (0, 0.15, 0), {
+    dust = particles("FX Start", (0, 0.15, SCENE_NORTH), {
         "duration": 1, "emissionRate": 8, "startLifetime": 0.7, "startSpeed": 0.5, "startSize": 0.18,
         "endSizeScale": 2.0, "startColor": "#CDBE9ED0", "endColor": "#CDBE9E00", "gravity": 0.05,
         "shape": "Hemisphere", "shapeRadius": 0.7, "jitter": 0.3, "maxParticles": 16})
     root = node("Fight Event", components=[{"type": "EventLevelBehaviourFSM", "fields": {
         "_eventType": "Fight", "_start": "Configs/States/Events/FightEventLevelState", "_useFX": True,
         "_fxStart": "FX Start"}}],
-        children=[marker("Point 1", (-0.6, 0, 0), 90), marker("Point 2", (0.6, 0, 0), -90), visibility(), dust])
+        children=[marker("Point 1", (-0.6, 0, SCENE_NORTH), 90), marker("Point 2", (0.6, 0, SCENE_NORTH), -90),
+                  visibility(), dust])
     return {"type": "Prefab", "root": root}
 
 
@@ -256,10 +261,10 @@ def passer_by():
     """A woman in a yellow dress, built like the criminals (the pose rig's bones), hidden
     until her event starts. Her animator is on the model, which is switched on in the
     template: it is looked up while she is still hidden."""
-    tears = particles("FX Tears", (0, 0.2, 0.16), {
-        "duration": 1, "emissionRate": 10, "startLifetime": 0.6, "startSpeed": 0.4, "startSize": 0.07,
-        "endSizeScale": 0.8, "startColor": "#5FB8F0", "endColor": "#5FB8F060", "gravity": 1.0,
-        "shape": "Hemisphere", "shapeRadius": 0.1, "jitter": 0.2, "maxParticles": 16, "playOnAwake": True})
+    tears = particles("FX Tears", (0, 0.2, 0.24), {
+        "duration": 1, "emissionRate": 16, "startLifetime": 0.6, "startSpeed": 0.6, "startSize": 0.12,
+        "endSizeScale": 0.8, "startColor": "#4FB3FF", "endColor": "#4FB3FF60", "gravity": 1.0,
+        "shape": "Hemisphere", "shapeRadius": 0.15, "jitter": 0.2, "maxParticles": 16, "playOnAwake": True})
     tears["active"] = False
     eyes = [node(n, position=(x, 0.22, 0.16), components=[renderer(BLACK, (0.045, 0.045, 0.03), mesh="Sphere")])
             for n, x in (("Eye_L", -0.065), ("Eye_R", 0.065))]
@@ -294,14 +299,14 @@ def passer_by():
 
 def bag_theft_event():
     # The thief tugs at her bag face to face; he runs off north-west, which stays on the
-    # street whichever way the street runs (its middle is within 5 m).
+    # street whichever way the street runs (its middle is within 5 m of the spot's centre).
     root = node("Bag Theft Event", components=[{"type": "StealsBagFSM", "fields": {
         "_eventType": "StealsBag", "_start": "Configs/States/Events/StealsBagEventLevelState", "_useFX": False,
         "_girl": "Passer-by", "_fxTears": "Passer-by/Model/Body/Spine/Head/FX Tears", "_pointEnemy": "Point Enemy",
         "_pointGirl": "Point Girl", "_pointMoveEnemy": "Point Run"}}], children=[
-        node("Point Enemy", position=(-0.5, 0, 0), rotation=90),
-        node("Point Girl", position=(0.55, 0, 0), rotation=-90),
-        node("Point Run", position=(-3.5, 0, 3.5)),
+        node("Point Enemy", position=(-0.5, 0, SCENE_NORTH), rotation=90),
+        node("Point Girl", position=(0.55, 0, SCENE_NORTH), rotation=-90),
+        node("Point Run", position=(-3.0, 0, 4.2)),
         visibility(), passer_by()])
     return {"type": "Prefab", "root": root}
 
