@@ -1,10 +1,12 @@
 #include "app/RunReport.h"
 
 #include <string>
+#include <typeindex>
 
 #include "autopilot/Autopilot.h"
 #include "city/RegionLevelComponent.h"
 #include "criminals/EnemyBaseFSM.h"
+#include "criminals/NearestCriminalSystem.h"
 #include "criminals/PartLevelComponent.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
@@ -21,12 +23,24 @@
 #include "player/PlayerDataComponent.h"
 #include "player/PlayerFSM.h"
 #include "player/StackCharacterComponent.h"
+#include "ui/GameUI.h"
+#include "ui/TrackingTargetUIComponent.h"
 
 namespace patrol {
 namespace {
 
 nlohmann::json Position(const glm::vec3& p) {
   return {p.x, p.y, p.z};
+}
+
+// A criminal as the report names it: the object's name, its instance id (names repeat),
+// its region and where it is.
+nlohmann::json Criminal(const EnemyBaseFSM* criminal) {
+  if (!criminal) return nullptr;
+  return {{"name", criminal->gameObject().GetName()},
+          {"id", criminal->gameObject().GetInstanceID()},
+          {"region", engine::EnumName(criminal->RegionThisEnemy())},
+          {"position", Position(criminal->transform().position())}};
 }
 
 nlohmann::json Officer(engine::Engine& engine, const PlayerDataComponent& hub) {
@@ -42,9 +56,13 @@ nlohmann::json Officer(engine::Engine& engine, const PlayerDataComponent& hub) {
   nlohmann::json stack = nullptr;
   if (const StackCharacterComponent* s = hub.Stack()) {
     const engine::UIText* label = s->InfoStack();
+    nlohmann::json items = nlohmann::json::array();
+    for (const auto& item : s->Items())
+      items.push_back(Criminal(dynamic_cast<const EnemyBaseFSM*>(item.Get())));
     stack = {{"count", s->Items().size()},
              {"capacity", s->MaxItemInStack()},
-             {"label", label ? nlohmann::json(label->text()) : nlohmann::json(nullptr)}};
+             {"label", label ? nlohmann::json(label->text()) : nlohmann::json(nullptr)},
+             {"items", items}};
   }
   officer["stack"] = stack;
   return officer;
@@ -104,11 +122,27 @@ nlohmann::json RegionsOpen(const Morvane::GameData& data) {
   return open;
 }
 
-nlohmann::json Criminal(const EnemyBaseFSM* criminal) {
-  if (!criminal) return nullptr;
-  return {{"name", criminal->gameObject().GetName()},
-          {"region", engine::EnumName(criminal->RegionThisEnemy())},
-          {"position", Position(criminal->transform().position())}};
+// Where the HUD pointer leads now, whether it shows, and every criminal it led to in turn.
+nlohmann::json Pointer(engine::Engine& engine, const Morvane::Bootstrap& boot, const RunTally& tally) {
+  const auto found = boot.systems.find(std::type_index(typeid(NearestCriminalSystem)));
+  if (found == boot.systems.end()) return nullptr;
+  const auto* tracker = dynamic_cast<const NearestCriminalSystem*>(found->second.Get());
+  if (!tracker) return nullptr;
+  const engine::GameObject* target = tracker->Target();
+  nlohmann::json pointer = {{"target", target ? Criminal(target->GetComponent<EnemyBaseFSM>()) : nullptr}};
+  nlohmann::json shown = nullptr;
+  if (const GameUI* hud = engine.scene().FindObjectOfType<GameUI>(true); hud && hud->TrackingUI()) {
+    const TrackingTargetUIComponent& ui = *hud->TrackingUI();
+    if (const engine::GameObject* visible = ui.Tracking()) shown = visible->activeSelf();
+    const glm::vec3 at = ui.transform().position();
+    pointer["screenPosition"] = {at.x, at.y};
+  }
+  pointer["shown"] = shown;
+  nlohmann::json targets = nlohmann::json::array();
+  for (const RunTally::PointerTarget& t : tally.pointerTargets())
+    targets.push_back({{"name", t.name}, {"id", t.id}, {"time", t.time}});
+  pointer["targets"] = targets;
+  return pointer;
 }
 
 nlohmann::json Autopilot(engine::Engine& engine) {
@@ -133,22 +167,33 @@ nlohmann::json RunReport(const Options& options, engine::Engine& engine, int fra
   r["analytics"] =
       options.noAnalytics ? nlohmann::json(nullptr) : nlohmann::json((dataDir / "analytics.jsonl").string());
   r["arrests"] = tally.arrests();
+  nlohmann::json blows = nlohmann::json::array();
+  for (const RunTally::Blow& b : tally.blows())
+    blows.push_back({{"time", b.time},
+                     {"damage", b.damage},
+                     {"criminal", b.criminal},
+                     {"id", b.id},
+                     {"hpAfter", b.hpAfter}});
+  r["blows"] = {{"count", tally.blowCount()}, {"list", blows}};
 
   nlohmann::json officer = nullptr;
   nlohmann::json criminals = nullptr;
   nlohmann::json crimeRates = nullptr;
   nlohmann::json regionsOpen = nullptr;
+  nlohmann::json pointer = nullptr;
   if (auto* boot = Morvane::Bootstrap::Instance(engine); boot && boot->GameData()) {
     const Morvane::GameData& data = *boot->GameData();
     if (const PlayerDataComponent* hub = data.PlayerData.Get()) officer = Officer(engine, *hub);
     criminals = AtLarge(data);
     crimeRates = CrimeRates(data, boot->PlayerData());
     regionsOpen = RegionsOpen(data);
+    pointer = Pointer(engine, *boot, tally);
   }
   r["officer"] = officer;
   r["criminals"] = criminals;
   r["crimeRates"] = crimeRates;
   r["regionsOpen"] = regionsOpen;
+  r["pointer"] = pointer;
   r["autopilot"] = Autopilot(engine);
 
   nlohmann::json camera = nullptr;

@@ -10,9 +10,11 @@
 namespace patrol {
 
 // What a run ended with, as JSON (--report): frames and time; the officer's position, state,
-// stack and whether he stands on the navigation mesh; the arrests made; the criminals at
-// large per district and region; each district's crime rate; the regions open; the active
-// camera; the autopilot's goal when it drives; and where the analytics went. Used by tests
+// stack and whether he stands on the navigation mesh; the arrests made; the weapon's damage
+// at each blow; the criminals at
+// large per district and region; each district's crime rate; the regions open; the HUD
+// pointer's target and the targets it had; the active camera; the autopilot's goal when it
+// drives; and where the analytics went. Used by tests
 // and balance tooling.
 nlohmann::json RunReport(const Options& options, engine::Engine& engine, int frames,
                          const std::filesystem::path& dataDir, const RunTally& tally);

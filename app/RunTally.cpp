@@ -1,17 +1,32 @@
 #include "app/RunTally.h"
 
+#include <typeindex>
+
+#include "criminals/EnemyBaseFSM.h"
+#include "criminals/HPCharacter.h"
+#include "criminals/NearestCriminalSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "framework/bootstrap/Bootstrap.h"
 #include "framework/records/GameData.h"
 #include "player/PlayerDataComponent.h"
 #include "player/StackCharacterComponent.h"
+#include "player/WeaponComponent.h"
+#include "player/WeaponConfig.h"
 
 namespace patrol {
 
+RunTally::~RunTally() {
+  if (HPCharacter* hp = fought_.Get()) hp->ChangeHPEvent.Unsubscribe(this, &RunTally::OnBlow);
+}
+
 void RunTally::Observe(engine::Engine& engine) {
+  engine_ = &engine;
   const Morvane::Bootstrap* boot = Morvane::Bootstrap::Instance(engine);
-  const Morvane::GameData* data = boot ? boot->GameData() : nullptr;
+  if (!boot) return;
+  ObservePointer(engine, *boot);
+  ObserveFight(*boot);
+  const Morvane::GameData* data = boot->GameData();
   const PlayerDataComponent* officer = data ? data->PlayerData.Get() : nullptr;
   if (!officer) return;
   if (officer_.Get() != &officer->gameObject()) {
@@ -24,6 +39,45 @@ void RunTally::Observe(engine::Engine& engine) {
     if (carried > carried_) arrests_ += static_cast<std::int32_t>(carried - carried_);
     carried_ = carried;
   }
+}
+
+void RunTally::ObservePointer(const engine::Engine& engine, const Morvane::Bootstrap& boot) {
+  // A scene without the tracker has no pointer to follow.
+  const auto found = boot.systems.find(std::type_index(typeid(NearestCriminalSystem)));
+  if (found == boot.systems.end()) return;
+  const auto* tracker = dynamic_cast<const NearestCriminalSystem*>(found->second.Get());
+  engine::GameObject* target = tracker ? tracker->Target() : nullptr;
+  if (!target || pointerTarget_.Get() == target) return;
+  pointerTarget_ = target;
+  if (pointerTargets_.size() < MAX_POINTER_TARGETS)
+    pointerTargets_.push_back({target->GetName(), target->GetInstanceID(), engine.time().time});
+}
+
+void RunTally::ObserveFight(const Morvane::Bootstrap& boot) {
+  const Morvane::GameData* data = boot.GameData();
+  const EnemyBaseFSM* engaged = data ? data->PlayerInteractsWithEnemy.Get() : nullptr;
+  HPCharacter* hp = engaged ? engaged->GetComponent<HPCharacter>() : nullptr;
+  if (hp == fought_.Get()) return;
+  if (HPCharacter* last = fought_.Get()) last->ChangeHPEvent.Unsubscribe(this, &RunTally::OnBlow);
+  fought_ = hp;
+  fighter_ = data ? data->PlayerData : engine::Handle<PlayerDataComponent>();
+  // An attack begins at the touch and its blow lands 0.4 s later, so listening from the
+  // frame after the touch hears every blow.
+  if (hp) hp->ChangeHPEvent.Subscribe(this, &RunTally::OnBlow);
+}
+
+void RunTally::OnBlow(float hpAfter) {
+  // Heard inside the blow, before anything else can change the weapon's damage.
+  const PlayerDataComponent* officer = fighter_.Get();
+  const WeaponComponent* holder = officer ? officer->Weapon() : nullptr;
+  const WeaponDataComponent* weapon = holder ? holder->WeaponData() : nullptr;
+  const WeaponConfig* tuning = weapon ? weapon->WeaponSO() : nullptr;
+  const HPCharacter* hp = fought_.Get();
+  if (!tuning || !hp) return;
+  ++blowCount_;
+  if (blows_.size() >= MAX_BLOWS) return;
+  blows_.push_back({engine_ ? engine_->time().time : 0.0, tuning->Damage(), hp->gameObject().GetName(),
+                    hp->gameObject().GetInstanceID(), hpAfter});
 }
 
 }  // namespace patrol

@@ -198,4 +198,66 @@ void BM_CarveStreet(benchmark::State& state) {
 }
 BENCHMARK(BM_CarveStreet)->Unit(benchmark::kMillisecond);
 
+// Switching a carving street blocker on and off among walking agents, as buying a region
+// does: every `kCycle` frames the blocker flips. Reports the median frame, the median of the
+// frames in which the switch lands (carving and mending paths) and the worst of the frames
+// right after it, each relative to the median frame.
+void BM_BlockerSwitch(benchmark::State& state) {
+  constexpr int kCycle = 60;
+  constexpr int kAfter = 20;
+  const int count = static_cast<int>(state.range(0));
+  engine::Engine e(1);
+  auto& nav = e.Module<engine::NavMesh>();
+  MakeCity(e, 42);
+  nav.Build();
+  const std::vector<glm::vec3> points = MeshPoints(nav, 2048, 9);
+  std::vector<engine::NavMeshAgent*> agents;
+  for (int i = 0; i < count; ++i) {
+    engine::GameObject& go = e.scene().CreateGameObject("Walker");
+    go.transform().SetPosition(points[static_cast<std::size_t>(i) % points.size()]);
+    auto& agent = go.AddComponent<engine::NavMeshAgent>();
+    agent.speed = 4.0f;
+    agents.push_back(&agent);
+  }
+  engine::GameObject& go = e.scene().CreateGameObject("Blocker");
+  go.transform().SetPosition({13.0f, 1.0f, 40.0f});
+  auto& blocker = go.AddComponent<engine::NavMeshObstacle>();
+  blocker.size = {kStreet + 2, 2, 1};
+  blocker.carve = true;
+  blocker.SetEnabled(false);
+  std::size_t next = static_cast<std::size_t>(count);
+  auto retarget = [&] {
+    for (engine::NavMeshAgent* a : agents)
+      if (!a->hasPath()) a->SetDestination(points[next++ % points.size()]);
+  };
+  retarget();
+  e.RunFrames(120, kDt);
+  std::vector<double> normal, switching, after;
+  auto timed = [&] {
+    const auto t0 = std::chrono::steady_clock::now();
+    retarget();
+    e.Frame(kDt);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  };
+  for (auto _ : state) {
+    for (int i = 0; i < kCycle - kAfter - 1; ++i) normal.push_back(timed());
+    blocker.SetEnabled(!blocker.enabled());
+    switching.push_back(timed());
+    double worst = 0.0;
+    for (int i = 0; i < kAfter; ++i) worst = std::max(worst, timed());
+    after.push_back(worst);
+  }
+  auto median = [](std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  const double frame = median(normal);
+  state.counters["agents"] = count;
+  state.counters["frame_ms"] = frame;
+  state.counters["switch_ms"] = median(switching);
+  state.counters["switch_x"] = median(switching) / frame;
+  state.counters["after_worst_x"] = median(after) / frame;
+}
+BENCHMARK(BM_BlockerSwitch)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 }  // namespace

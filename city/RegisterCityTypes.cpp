@@ -4,11 +4,14 @@
 #include "city/AreaRegionLevelComponent.h"
 #include "city/BuyComponent.h"
 #include "city/BuySystem.h"
+#include "city/ExperiencePlayerSystem.h"
 #include "city/MoneySystem.h"
 #include "city/PointSpawnEnemyComponent.h"
 #include "city/RegionLevelComponent.h"
 #include "city/RegionsLevelSystem.h"
 #include "city/TriggerZoneComponent.h"
+#include "city/WorkingDaySystem.h"
+#include "city/WorkingDayZoneComponent.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/states/SystemHooks.h"
 
@@ -24,4 +27,7 @@ void RegisterCityTypes() {
   TypeRegistry::RegisterComponent<AnimationBuyRegionComponent>("AnimationBuyRegionComponent");
   Morvane::RegisterSystem<BuySystem>("BuySystem");
   Morvane::RegisterSystem<MoneySystem>("MoneySystem");
+  Morvane::RegisterSystem<ExperiencePlayerSystem>("ExperiencePlayerSystem");
+  TypeRegistry::RegisterComponent<WorkingDayZoneComponent>("WorkingDayZoneComponent");
+  Morvane::RegisterSystem<WorkingDaySystem>("WorkingDaySystem");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
 // The city's content names: trigger zones, regions, their spawn points and flight-point
-// areas, purchase zones, and the money system.
+// areas, purchase zones, the money and experience systems, and the working day with its
+// end-of-day pad.
 void RegisterCityTypes();

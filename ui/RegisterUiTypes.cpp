@@ -5,8 +5,8 @@
 #include "ui/CrimeRateUIComponent.h"
 #include "ui/FinishUI.h"
 #include "ui/GameUI.h"
-#include "ui/GameUIRecordsSystem.h"
 #include "ui/ProgressBarUIComponent.h"
+#include "ui/ResultSystem.h"
 #include "ui/TimerUIBehaviour.h"
 #include "ui/TrackingTargetUIComponent.h"
 #include "ui/UIElementSystem.h"
@@ -19,6 +19,6 @@ void RegisterUiTypes() {
   TypeRegistry::RegisterComponent<TimerUIBehaviour>("TimerUIBehaviour");
   TypeRegistry::RegisterComponent<TrackingTargetUIComponent>("TrackingTargetUIComponent");
   TypeRegistry::RegisterComponent<CrimeRateUIComponent>("CrimeRateUIComponent");
-  Morvane::RegisterSystem<GameUIRecordsSystem>("GameUIRecordsSystem");
   Morvane::RegisterSystem<UIElementSystem>("UIElementSystem");
+  Morvane::RegisterSystem<ResultSystem>("ResultSystem");
 }

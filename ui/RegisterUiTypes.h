@@ -2,5 +2,5 @@
 
 // Names the HUD's classes for content: the screens "GameUI" and "FinishUI", the components
 // "ProgressBarUIComponent", "TimerUIBehaviour", "TrackingTargetUIComponent" and
-// "CrimeRateUIComponent", and the systems "GameUIRecordsSystem" and "UIElementSystem".
+// "CrimeRateUIComponent", and the systems "UIElementSystem" and "ResultSystem".
 void RegisterUiTypes();

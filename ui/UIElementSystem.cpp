@@ -42,8 +42,14 @@ engine::UIImage* UIElementSystem::SpawnElement() {
   engine::GameObject& icon =
       engine().Module<engine::Resources>().Instantiate(*_element, parent ? &parent->transform() : nullptr);
   engine::UIImage* image = icon.GetComponent<engine::UIImage>();
+  if (!image) {
+    // Not an icon: nothing to fly, and no reason to keep making it.
+    engine::log::Error(std::string("UIElementSystem: the template ") + ELEMENT_UI_PATH + " has no image");
+    engine().DestroyImmediate(icon);
+    _element = nullptr;
+    return nullptr;
+  }
   UpdateVisibleElementUI(image, false);
-  if (!image) icon.SetActive(false);
   _elementsPool.emplace_back(image);
   _elementsFlying.push_back(false);
   return image;
@@ -87,6 +93,11 @@ void UIElementSystem::StartAnimElements(const std::string& logo, std::int32_t co
     if (triggeringAction == TriggeringActionType::Each ||
         (triggeringAction == TriggeringActionType::End && i == countItem - 1))
       callback = action;
+    if (static_cast<std::size_t>(i) >= icons.size()) {
+      // No icon could be made for it (no template): it lands at once, unseen.
+      if (callback) callback();
+      continue;
+    }
     const std::size_t index = icons[static_cast<std::size_t>(i)];
     if (engine::UIImage* image = _elementsPool[index].Get()) image->SetSprite(logo);
     _elementsFlying[index] = true;
@@ -101,10 +112,8 @@ std::vector<std::size_t> UIElementSystem::TakeFreeElements(std::int32_t count) {
   std::vector<std::size_t> free;
   for (std::size_t i = 0; i < _elementsPool.size() && static_cast<std::int32_t>(free.size()) < count; ++i)
     if (!_elementsFlying[i] && _elementsPool[i]) free.push_back(i);
-  while (static_cast<std::int32_t>(free.size()) < count) {
-    SpawnElement();
+  while (static_cast<std::int32_t>(free.size()) < count && SpawnElement())
     free.push_back(_elementsPool.size() - 1);
-  }
   return free;
 }
 
@@ -130,6 +139,7 @@ engine::Routine UIElementSystem::Flight(std::size_t index, float delay, glm::vec
 }
 
 void UIElementSystem::Land(std::size_t index, const std::function<void()>& callback) {
+  ElementLanded.Raise();
   if (callback) callback();
   if (index < _elementsPool.size()) {
     UpdateVisibleElementUI(_elementsPool[index].Get(), false);

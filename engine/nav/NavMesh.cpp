@@ -43,7 +43,7 @@ NavMesh::NavMesh(Engine& engine)
     : EngineModule(engine),
       world_(std::make_unique<nav::NavWorld>()),
       obstacles_(std::make_unique<nav::ObstacleSet>(*world_)),
-      crowd_(std::make_unique<nav::Crowd>(*world_)) {}
+      crowd_(std::make_unique<nav::Crowd>(*world_, pathIterationsAtOnce)) {}
 
 NavMesh::~NavMesh() = default;
 
@@ -59,6 +59,7 @@ bool NavMesh::Build(const NavBuildSettings& settings) {
     throw std::invalid_argument("navmesh settings: " + problem);
   const std::vector<nav::SourceBox> boxes = CollectSources(engine().scene());
   obstacles_->Forget();
+  crowd_->MeshReplaced();
   const bool built = world_->Build(settings, boxes, stats_);
   if (!built) {
     log::Warn("navmesh: nothing walkable among {} boxes; no navigation mesh", boxes.size());
@@ -73,6 +74,7 @@ bool NavMesh::Build(const NavBuildSettings& settings) {
 }
 
 void NavMesh::Clear() {
+  crowd_->MeshReplaced();
   world_->Clear();
   obstacles_->Forget();
   stats_ = NavBuildStats{};
@@ -236,6 +238,10 @@ std::size_t NavMesh::AgentCount() const {
   return crowd_->size();
 }
 
+std::size_t NavMesh::PlansWaiting() const {
+  return crowd_->PlansWaiting();
+}
+
 std::size_t NavMesh::ObstacleCount() const {
   return obstacles_->size();
 }
@@ -243,7 +249,7 @@ std::size_t NavMesh::ObstacleCount() const {
 void NavMesh::OnNavigation() {
   if (!world_->built()) return;
   SyncObstacles(false);
-  crowd_->Step(engine().time().deltaTime, obstacles_->walls());
+  crowd_->Step(engine().time().deltaTime, obstacles_->walls(), pathIterationsPerFrame);
 }
 
 void NavMesh::OnSceneUnloading() {

@@ -65,6 +65,14 @@ class NavMesh final : public EngineModule {
 
   // Carving: changes wait in a queue and rebuild at most this many tiles per frame.
   int maxTileUpdatesPerFrame = 16;
+  // Path planning, in search steps (polygons expanded). A new destination is searched for
+  // this many at once, which covers a walk across several blocks; the rest of a longer
+  // one, and the mending of paths whose ground changed, waits in a queue served in order
+  // with this many per frame (negative: everything at once).
+  int pathIterationsAtOnce = 256;
+  int pathIterationsPerFrame = 1024;
+  // Plans of agents still waiting for their share.
+  std::size_t PlansWaiting() const;
   bool UpToDate() const;
   // Applies every waiting obstacle change now (after loading, in tests).
   void FlushObstacles();

@@ -71,6 +71,11 @@ bool NavMeshAgent::hasPath() const {
   return a && a->hasPath;
 }
 
+bool NavMeshAgent::pathPending() const {
+  const nav::CrowdAgent* a = Live();
+  return a && a->hasPath && a->pending;
+}
+
 NavPathStatus NavMeshAgent::pathStatus() const {
   const nav::CrowdAgent* a = Live();
   return a && a->hasPath ? a->status : NavPathStatus::Invalid;

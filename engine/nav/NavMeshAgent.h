@@ -19,9 +19,12 @@ struct CrowdAgent;
 // part of the crowd: it follows the path to its destination each frame (after Update),
 // speeding up and braking within `acceleration`, turning toward where it walks at
 // `angularSpeed`, steering around other agents and pushed apart from them, and it writes
-// its object's position (height from the mesh surface, plus baseOffset). Paths are found
-// at once, never pending. Switched off, it neither moves nor blocks anyone and forgets its
-// path. Moving the object's transform from outside puts the agent where it was moved.
+// its object's position (height from the mesh surface, plus baseOffset). A destination a
+// few blocks away is planned at once; the rest of a longer walk, and the mending of a path
+// whose ground was carved, is planned within the navigation mesh's share of each frame
+// while the agent walks what it has. Switched off, it neither moves nor blocks anyone and
+// forgets its path. Moving the object's transform from outside puts the agent where it
+// was moved.
 class NavMeshAgent final : public Component {
  public:
   float speed = 3.5f;           // top walking speed, m/s
@@ -56,7 +59,9 @@ class NavMeshAgent final : public Component {
   bool SetDestination(const glm::vec3& target);
   void ResetPath();
   bool hasPath() const;
-  bool pathPending() const { return false; }
+  // The rest of the path is still being planned (NavMesh::pathIterationsPerFrame): the
+  // agent walks the part found so far, whose status reads Partial until then.
+  bool pathPending() const;
   NavPathStatus pathStatus() const;  // of the current path; Invalid without one
   glm::vec3 destination() const;     // as last asked; the agent's position without a path
   // Along the path from where the agent stands; 0 without a path.

@@ -11,6 +11,7 @@
 #include "autopilot/Autopilot.h"
 #include "city/RegionLevelComponent.h"
 #include "criminals/CriminalWorld.h"
+#include "criminals/NearestCriminalSystem.h"
 #include "criminals/PartLevelComponent.h"
 #include "engine/input/InputModule.h"
 #include "framework/records/PlayerData.h"
@@ -22,7 +23,17 @@ class RunReportOf : public criminaltest::CriminalWorld {
  protected:
   void SetUp() override {
     LaySquare();
-    Start();
+    // The criminals' world with the pointer's tracker after them, as the game's scene has it.
+    StartScene([&] {
+      engine::GameObject& game = MakeGame();
+      MakeStateTicker();
+      MakeSystem<SpawnPlayerSystem>("SpawnPlayerSystem", game);
+      spawner = &MakeSystem<EnemySpawnSystem>("EnemySpawnSystem", game);
+      MakeSystem<PointsAISystem>("PointsAISystem", game);
+      MakeSystem<AIEnemySystem>("AIEnemySystem", game);
+      MakeSystem<RegionsLevelSystem>("RegionsLevelSystem", game);
+      tracker = &MakeSystem<NearestCriminalSystem>("NearestCriminalSystem", game);
+    });
     UntilReady();
   }
   // A district root with its regions below it, published as the level spawning does.
@@ -55,6 +66,7 @@ class RunReportOf : public criminaltest::CriminalWorld {
     tally.Observe(engine);
   }
   patrol::RunTally tally;
+  NearestCriminalSystem* tracker = nullptr;
 };
 
 TEST_F(RunReportOf, ASceneShowsCriminalsAtLargeByDistrictAndRegionRatesOpenRegionsAndTheStack) {
@@ -71,14 +83,22 @@ TEST_F(RunReportOf, ASceneShowsCriminalsAtLargeByDistrictAndRegionRatesOpenRegio
 
   nlohmann::json r = Report();
   EXPECT_EQ(r["arrests"], 0);
-  EXPECT_EQ(r["officer"]["stack"], (nlohmann::json{{"count", 0}, {"capacity", 1}, {"label", ""}}));
+  EXPECT_EQ(
+      r["officer"]["stack"],
+      (nlohmann::json{{"count", 0}, {"capacity", 1}, {"label", ""}, {"items", nlohmann::json::array()}}));
 
   caught.MarkArrested();
   Must(officer().Stack(), "stack").AddItem(&caught);
   Frame();
   r = Report();
   EXPECT_EQ(r["arrests"], 1);
-  EXPECT_EQ(r["officer"]["stack"], (nlohmann::json{{"count", 1}, {"capacity", 1}, {"label", "MAX"}}));
+  const nlohmann::json& stack = r["officer"]["stack"];
+  EXPECT_EQ(stack["count"], 1);
+  EXPECT_EQ(stack["capacity"], 1);
+  EXPECT_EQ(stack["label"], "MAX");
+  ASSERT_EQ(stack["items"].size(), 1u);
+  EXPECT_EQ(stack["items"][0]["id"], caught.gameObject().GetInstanceID());
+  EXPECT_EQ(stack["items"][0]["region"], "Getto1");
   EXPECT_EQ(r["officer"]["state"], "IdlePlayerState");
   EXPECT_EQ(r["criminals"]["atLarge"], 3);
   EXPECT_EQ(r["criminals"]["districts"],
@@ -106,6 +126,29 @@ TEST_F(RunReportOf, ArrestsCountEveryPrisonerThatEnteredTheStackThroughDeliverie
     Frame();
   }
   EXPECT_EQ(Report()["arrests"], 4);
+}
+
+TEST_F(RunReportOf, ThePointerShowsItsTargetAndEveryCriminalItLedToInTurn) {
+  EXPECT_EQ(Report()["pointer"]["targets"], nlohmann::json::array());
+  EnemyBaseFSM& first = Criminal({8.0f, 0.0f, 2.0f});
+  EnemyBaseFSM& second = Criminal({-12.0f, 0.0f, 6.0f});
+  RunFor(NearestCriminalSystem::DELAY_FIRST_TARGET);
+  Frame();
+  nlohmann::json pointer = Report()["pointer"];
+  EXPECT_EQ(pointer["target"]["id"], first.gameObject().GetInstanceID());
+  ASSERT_EQ(pointer["targets"].size(), 1u);
+  EXPECT_EQ(pointer["targets"][0]["id"], first.gameObject().GetInstanceID());
+
+  first.MarkArrested();
+  tracker->FindNearestCriminal();  // as the arrest does
+  Frame();
+  pointer = Report()["pointer"];
+  EXPECT_EQ(pointer["target"]["id"], second.gameObject().GetInstanceID());
+  ASSERT_EQ(pointer["targets"].size(), 2u);
+  EXPECT_EQ(pointer["targets"][1]["id"], second.gameObject().GetInstanceID());
+  EXPECT_EQ(pointer["targets"][1]["name"], second.gameObject().GetName());
+  // Without a HUD there is no arrow to show or hide.
+  EXPECT_EQ(pointer["shown"], nullptr);
 }
 
 TEST_F(RunReportOf, AnAutopilotRunShowsWhatTheBotIsAfter) {

@@ -105,9 +105,10 @@ TEST_F(AutopilotPlay, GoesForTheNearestCriminalAtLargePassingOneInHandcuffs) {
   EXPECT_TRUE(touched) << "officer at " << Officer().x << ", " << Officer().z;
 }
 
-TEST_F(AutopilotPlay, TouchesAgainAndAgainACriminalThatDoesNotGoDown) {
-  // Too many hit points for any blow: a lasting touch starts no new attack, so the officer
-  // has to step off and touch again.
+TEST_F(AutopilotPlay, BreaksOffATouchThatStartsNoAttackAndTouchesAgain) {
+  // This scene has no fighting at all, so no touch ever starts an attack: the bot gives each
+  // touch a moment, then steps off and makes a fresh one, as it would after a touch that began
+  // while the officer was busy handcuffing another criminal.
   EnemyBaseFSM& tough = Criminal({9.0f, 0.0f, 0.0f});
   Hp(tough).SetHP(1000.0f);
   Drive();

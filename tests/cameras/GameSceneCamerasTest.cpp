@@ -74,11 +74,14 @@ TEST_F(GameSceneCameras, TheRenderCameraLooksDownAtTheOfficerAndKeepsItsFittedLe
   engine::Camera& main = Must(engine::Camera::Main(engine.scene()), "main camera");
   EXPECT_EQ(brain().ActiveVirtualCamera(), &Rig("CM Player"));
   const glm::vec3 officer = Must(game().PlayerData.Get(), "officer").transform().position();
+  const engine::VirtualCamera& rig = Rig("CM Player");
   const glm::vec3 offset = main.transform().position() - officer;
-  EXPECT_NEAR(offset.y, 18.0f, 0.1f);
-  EXPECT_NEAR(offset.z, -10.0f, 0.1f);
-  EXPECT_GT(glm::dot(main.transform().forward(), glm::normalize(officer - main.transform().position())),
-            0.999f);
+  EXPECT_NEAR(offset.y, rig.followOffset.y, 0.1f);
+  EXPECT_NEAR(offset.z, rig.followOffset.z, 0.1f);
+  EXPECT_GT(offset.y, 10.0f);  // looking down on him from above and behind
+  EXPECT_LT(offset.z, -5.0f);
+  const glm::vec3 aim = officer + rig.lookAtOffset;
+  EXPECT_GT(glm::dot(main.transform().forward(), glm::normalize(aim - main.transform().position())), 0.999f);
   EXPECT_EQ(main.fieldOfView, fitted);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
+#include "framework/bootstrap/Bootstrap.h"
 #include "framework/records/PlayerData.h"
 #include "framework/records/SaveExtension.h"
 #include "framework/signals/MoneyAddSignal.h"
@@ -79,12 +80,10 @@ TEST_F(ShippedHud, EveryWidgetIsWiredAndTheHudIsOpenInTheGameState) {
 
 struct Saved {
   const char* name;
-  std::int32_t money, level, plan;
+  std::int32_t money, level;
   float experience;
   const char* moneyText;
   const char* levelText;
-  const char* progressText;
-  float progressFill;
 };
 
 class ShippedHudRecords : public ShippedHud, public ::testing::WithParamInterface<Saved> {};
@@ -94,19 +93,17 @@ TEST_P(ShippedHudRecords, ShowWhatTheRecordsHold) {
   saved.IsFirstOpenGame = true;
   saved.Money = GetParam().money;
   saved.LevelPlayer = GetParam().level;
-  saved.TargetCoughtCriminals = GetParam().plan;
   saved.CurrentExperince = GetParam().experience;
   GameUI& hud = Start(saved);
   EXPECT_EQ(hud.Money()->text(), GetParam().moneyText);
   EXPECT_EQ(hud.LevelPlayer()->text(), GetParam().levelText);
-  EXPECT_EQ(hud.ResultCaughtCriminals()->text(), GetParam().progressText);
-  EXPECT_EQ(hud.CaughtCriminals()->fillAmount(), GetParam().progressFill);
-  EXPECT_EQ(hud.Experience()->value(), std::min(GetParam().experience, hud.Experience()->maxValue()));
+  const engine::UISlider& experience = Must(hud.Experience(), "experience bar");
+  EXPECT_EQ(experience.value(), std::min(GetParam().experience, experience.maxValue()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, ShippedHudRecords,
-                         ::testing::Values(Saved{"AFreshDay", 0, 1, 0, 0.0f, "0", "1", "0/0", 1.0f},
-                                           Saved{"AWeekIn", 1234, 7, 5, 0.5f, "1234", "7", "0/5", 0.0f}),
+                         ::testing::Values(Saved{"AFreshDay", 0, 1, 0.0f, "0", "1"},
+                                           Saved{"AWeekIn", 1234, 7, 0.5f, "1234", "7"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ShippedHud, ThePadsOfThePlazaAnnounceThemselvesWithTheirRings) {
@@ -175,6 +172,19 @@ TEST_F(ShippedHud, CoinsFlyFromTheMiddleOfTheScreenOntoTheMoneyCounterAndPayOnLa
   EXPECT_EQ(money.text(), "25");
   engine.RunFrames(12, 1.0f / 60.0f);
   EXPECT_EQ(money.text(), "35");
+}
+
+TEST_F(ShippedHud, YesterdaysExperienceIsTodaysLevelInTheBodyHisLevelHasEarned) {
+  Morvane::PlayerData saved;
+  saved.IsFirstOpenGame = true;
+  saved.CurrentExperince = 12.0f;  // a level's worth, at level 1 of a save that never changed body
+  GameUI& hud = Start(saved);
+  const Morvane::PlayerData& record =
+      Must(Must(Morvane::Bootstrap::Instance(engine), "bootstrap").PlayerData(), "record");
+  EXPECT_EQ(Must(hud.LevelPlayer(), "level text").text(), "2");
+  EXPECT_EQ(record.CurrentSkinPlayerIndex, 0);
+  EXPECT_EQ(record.TargetLevelPlayerEditSkin, 4);  // the skin system had its say first
+  EXPECT_FLOAT_EQ(Must(hud.Experience(), "experience bar").maxValue(), 15.0f);
 }
 
 }  // namespace

@@ -221,5 +221,16 @@ TEST_F(FlyingIcons, AnIconKindMissingFromTheTableStillFliesInTheTemplatesLookAnd
   EXPECT_EQ(calls.size(), 1u);
 }
 
+TEST_F(FlyingIcons, ARequestBeforeTheSystemHasMadeItsIconsLandsAtOnceUnseen) {
+  // A second system outside every state never initialises, so it has no template.
+  UIElementSystem& early = engine.scene().CreateGameObject("Early").AddComponent<UIElementSystem>();
+  std::vector<float> end, each;
+  early.StartAnimElements("coin", 3, {0, 0}, {0, 0}, Noting(end), TriggeringActionType::End);
+  early.StartAnimElements("coin", 3, {0, 0}, {0, 0}, Noting(each), TriggeringActionType::Each);
+  EXPECT_EQ(end.size(), 1u);
+  EXPECT_EQ(each.size(), 3u);
+  EXPECT_TRUE(early.ElementsPool().empty());
+}
+
 }  // namespace
 }  // namespace uitest

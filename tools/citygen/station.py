@@ -92,6 +92,34 @@ def furniture():
         out.append(node("Cell Bunk %d" % (i + 1), position=(c, 0, -11.8), components=[
             renderer("#6B7687", (2.2, 0.45, 0.9), (0, 0.225, 0)),
             blocker((2.2, 0.45, 0.9), (0, 0.225, 0))]))
+    return out + wing_furniture()
+
+
+def prop(name, rect, height, color, shadow=False):
+    """A box standing on the floor that agents walk around."""
+    return node(name, position=(rect.cx, 0, rect.cz), components=[
+        renderer(color, (rect.w, height, rect.d), (0, height / 2, 0), shadow=shadow),
+        blocker((rect.w, height, rect.d), (0, height / 2, 0))])
+
+
+def wing_furniture():
+    # Behind the level-locked doors: the west wing is the detectives' office, the east wing
+    # the locker room. Everything keeps clear of the doors (z 6..9 at x = +-7).
+    out = [
+        prop("Office Desk", Rect(-12.6, -10.4, 9.8, 11.0), 0.8, "#8A6A4E", shadow=True),
+        node("Office Screen", position=(-11.5, 0.8, 10.6), components=[
+            renderer("#2B3340", (0.9, 0.55, 0.08), (0, 0.3, 0))]),
+        prop("Office Table", Rect(-11.8, -9.6, 3.0, 4.4), 0.75, "#A07E5C"),
+    ]
+    for i in range(3):
+        z = 3.0 + i * 1.0
+        out.append(prop("Office Cabinet %d" % (i + 1), Rect(-13.6, -12.9, z, z + 0.9), 1.3, "#8E9BB0"))
+    for i in range(6):
+        z = 2.0 + i * 0.8
+        out.append(prop("Locker %d" % (i + 1), Rect(12.9, 13.6, z, z + 0.75), 2.0,
+                        "#5E7BB8" if i % 2 == 0 else "#6F8CC4"))
+    out.append(prop("Locker Bench", Rect(10.6, 11.6, 2.4, 6.4), 0.45, "#A07E5C"))
+    out.append(prop("Locker Table", Rect(9.0, 11.4, 10.2, 11.6), 0.75, "#8A6A4E", shadow=True))
     return out
 
 
@@ -125,11 +153,14 @@ def entrance():
         node("Pillar East", position=(g + 0.3, 0, z),
              components=[renderer(CAP, (0.6, 3.6, 0.8), (0, 1.8, 0))]),
         node("Lintel", position=(0, 2.7, z), components=[renderer(CAP, (ENTRANCE, 0.5, 0.5), (0, 0.25, 0))]),
-        node("Sign", position=(0, 3.3, z), children=[
-            node("Board", components=[renderer(OUTER, (7.0, 1.4, 0.3), (0, 0.7, 0))]),
-            node("Panel", components=[renderer("#FFFFFF", (6.2, 0.8, 0.32), (0, 0.7, 0))]),
-            node("Stripe", components=[renderer(OUTER, (5.0, 0.18, 0.34), (0, 0.7, 0))]),
-            node("Badge", components=[renderer("#F2C744", (1.0, 1.0, 0.38), (0, 0.7, 0), "Sphere")]),
+        # The sign lies on the lintel and reaches back over the hall, face up: the camera
+        # looks down from behind the officer, and a sign standing up would hide him on the
+        # prison pad in front of the door.
+        node("Sign", position=(0, 3.2, z - 0.95), children=[
+            node("Board", components=[renderer(OUTER, (7.0, 0.2, 1.4), (0, 0.1, 0))]),
+            node("Panel", components=[renderer("#FFFFFF", (6.2, 0.22, 0.8), (0, 0.11, 0))]),
+            node("Stripe", components=[renderer(OUTER, (5.0, 0.24, 0.18), (0, 0.12, 0))]),
+            node("Badge", components=[renderer("#F2C744", (1.0, 0.26, 1.0), (0, 0.13, 0), "Sphere")]),
         ]),
         node("Mat", position=(0, 0.02, HALF_Z + 1.0), components=[renderer("#27457F", (ENTRANCE, 0.02, 2.0))]),
     ]

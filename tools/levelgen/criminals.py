@@ -138,9 +138,11 @@ def criminal():
             "_arrested": "Configs/States/Criminal/ArrestedEnemyState",
             "_fxStun": "FX Stun"}}],
         children=looks() + [
-            # What the cameras test for being seen: a box around the whole person.
+            # What the cameras test for being seen: a box around the whole person. Only an
+            # enabled renderer is tested, so it is on, and clear, so nobody sees the box.
             node("Visibility", position=(0, 1, 0), components=[
-                {"type": "Renderer", "enabled": False, "fields": {"mesh": "Box", "size": [0.8, 2, 0.8]}},
+                {"type": "Renderer", "fields": {"mesh": "Box", "size": [0.8, 2, 0.8], "color": "#FFFFFF00",
+                                                "castShadow": False}},
                 {"type": "CameraVisibleObjectComponent"}]),
             stun_fx()])
     return {"type": "Prefab", "root": root}

@@ -6,7 +6,7 @@ Hierarchy (the order of the purchase zones is the order the game unlocks them in
 
     Level Main
       City                       the city prefab (streets, buildings, the station's shell)
-      Police Station             cells' points and the entrance trigger
+      Police Station             cells' points, the entrance trigger, the doors (station.py)
       Getto District             PartLevelComponent
         Zone Getto1              where the purchase zone goes (its name is its storage key)
           Region Getto1          RegionLevelComponent: spawn points, flight areas, event spots
@@ -19,6 +19,7 @@ Every region stands at the world origin, so its spawn points, areas and spots ca
 coordinates; each zone stands at the pad in front of its gate, on the open side."""
 
 import purchases
+import station
 from layout import REGIONS, Rect
 
 # From the brief: regions in hierarchy order with the officer level their zone needs and
@@ -222,10 +223,10 @@ def police_station():
     entrance = n("Entrance", position=(0, 1, -8.5), components=[
         {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [5, 2, 1.2]}},
         {"type": "CollisionListener"}])
-    return n("Police Station", components=[{"type": "PoliceStationComponent", "fields": {
+    return n("Police Station", components=[{"type": "PoliceStationComponent", "fields": dict({
         "_pointsInPrison": ["Police Station/Cells/Cell %d" % (i + 1) for i in range(len(CELLS))],
-        "_policeStationTrigger": "Police Station/Entrance"}}],
-        children=[n("Cells", children=cells), entrance])
+        "_policeStationTrigger": "Police Station/Entrance"}, **station.fields())}],
+        children=[n("Cells", children=cells), entrance, station.prison_doors(), station.wing_doors()])
 
 
 def level_main():

@@ -23,6 +23,7 @@ constexpr float kOutsideMoveSqr = 1e-6f;     // transform moved by someone else
 constexpr float kPathOptimiseRadii = 30.0f;  // look-ahead for shortcuts, in agent radii
 constexpr std::size_t kMaxAgents = 65000;    // the proximity grid numbers agents in 16 bits
 constexpr float kQueueRadii = 8.0f;          // how far past its stopping distance an agent queues
+constexpr float kBoundaryReach = 12.0f;      // the walls an agent knows lie this many radii around it
 constexpr float kLeaderOnEnd = 0.1f;         // an agent this near an end is the one walked up to
 
 float FlatLength(const glm::vec3& v) {
@@ -35,7 +36,8 @@ glm::vec3 Up(const NavMeshAgent& o) {
 
 }  // namespace
 
-Crowd::Crowd(NavWorld& world) : world_(world), avoidance_(std::make_unique<Avoidance>()) {}
+Crowd::Crowd(NavWorld& world, const int& quickSearch)
+    : world_(world), quickSearch_(quickSearch), avoidance_(std::make_unique<Avoidance>()), planner_(world) {}
 
 Crowd::~Crowd() = default;
 
@@ -52,6 +54,7 @@ CrowdAgent* Crowd::Add(NavMeshAgent& owner) {
 
 void Crowd::Remove(CrowdAgent* agent) {
   if (!agent || agent->index >= agents_.size() || agents_[agent->index].get() != agent) return;
+  planner_.Cancel(*agent);
   const std::size_t i = agent->index;
   if (i + 1 != agents_.size()) {
     std::swap(agents_[i], agents_.back());
@@ -61,6 +64,7 @@ void Crowd::Remove(CrowdAgent* agent) {
 }
 
 bool Crowd::Place(CrowdAgent& a, const glm::vec3& where) {
+  planner_.Cancel(a);
   a.meshVersion = world_.version();
   a.vel = a.dvel = a.nvel = glm::vec3(0.0f);
   a.boundary.reset();
@@ -103,37 +107,84 @@ void Crowd::RefreshAll() {
 
 void Crowd::Revalidate(CrowdAgent& a) {
   a.meshVersion = world_.version();
-  a.boundary.reset();
+  // Walls seen near a rebuilt tile may have moved; elsewhere they stand as they were.
+  const float reach = kBoundaryReach * std::max(0.05f, a.owner->radius);
+  const glm::vec3 c = Vec(a.boundary.getCenter());
+  for (const NavWorld::Area& t : world_.changedTiles())
+    if (c.x + reach >= t.minX && c.x - reach <= t.maxX && c.z + reach >= t.minZ && c.z - reach <= t.maxZ) {
+      a.boundary.reset();
+      break;
+    }
   if (!a.placed) return;
-  const bool walking = a.hasPath;
-  const glm::vec3 dest = a.destination;
   bool intact = true;
   if (!world_.IsValid(a.ref)) {
-    // The polygon under the agent was rebuilt: stand on what is there now.
-    if (!Place(a, a.pos)) return;
+    // The polygon under the agent was rebuilt: it stands on what is there now and keeps
+    // the rest of its corridor for the planner to mend.
+    dtPolyRef ref = 0;
+    glm::vec3 p(0.0f);
+    if (!world_.FindNearest(a.pos, world_.SearchExtents(), ref, p)) {
+      Place(a, a.pos);
+      return;
+    }
+    a.ref = ref;
+    a.pos = a.npos = p;
+    if (a.hasPath)
+      a.corridor.fixPathStart(ref, Ptr(p));
+    else
+      a.corridor.reset(ref, Ptr(p));
     intact = false;
   }
-  if (!walking) return;
-  intact = intact && a.status == NavPathStatus::Complete;
+  if (!a.hasPath) return;
+  // A partial path may now lead further; a complete one only needs mending where it
+  // crosses a rebuilt tile.
+  intact = intact && a.status == NavPathStatus::Complete && !a.pending;
   const dtPolyRef* polys = a.corridor.getPath();
   for (int i = 0; intact && i < a.corridor.getPathCount(); ++i) intact = world_.IsValid(polys[i]);
   if (intact) return;
-  // A carved or opened street under the path, or a path that fell short: plan again.
-  if (!a.owner->autoRepath || !Plan(a, dest)) ResetPath(a);
+  if (!a.owner->autoRepath) {
+    ResetPath(a);
+    return;
+  }
+  // Walks on along what is left of the corridor while the planner finds the rest.
+  a.corridor.trimInvalidPath(a.ref, Ptr(a.pos), world_.query(), world_.filter());
+  a.ncorners = 0;
+  planner_.Request(a);
 }
 
 bool Crowd::Plan(CrowdAgent& a, const glm::vec3& target) {
   dtPolyRef endRef = 0;
   glm::vec3 end(0.0f);
   if (!a.placed || !world_.FindNearest(target, world_.TargetExtents(), endRef, end)) return false;
-  const NavPathStatus status = world_.FindPath(a.ref, a.pos, endRef, end, scratch_);
-  if (status == NavPathStatus::Invalid) return false;
+  dtNavMeshQuery* q = world_.query();
+  if (dtStatusFailed(q->initSlicedFindPath(a.ref, endRef, Ptr(a.pos), Ptr(end), world_.filter())))
+    return false;
+  // A longer walk starts along the best part found; the planner finds the rest.
+  const dtStatus searched = q->updateSlicedFindPath(std::max(1, quickSearch_), nullptr);
+  if (dtStatusFailed(searched)) return false;
+  scratch_.resize(kCorridorPolys);
+  int count = 0;
+  const dtStatus found = q->finalizeSlicedFindPath(scratch_.data(), &count, kCorridorPolys);
+  if (dtStatusFailed(found) || count == 0) return false;
+  const bool finished = !dtStatusInProgress(searched);
+  const bool reached = scratch_[static_cast<std::size_t>(count) - 1] == endRef;
+  const bool partial = !reached || dtStatusDetail(found, DT_PARTIAL_RESULT);
+  glm::vec3 corridorEnd = end;
+  if (partial) {
+    glm::vec3 closest(end);
+    if (dtStatusSucceed(q->closestPointOnPoly(scratch_[static_cast<std::size_t>(count) - 1], Ptr(end),
+                                              Ptr(closest), nullptr)))
+      corridorEnd = closest;
+  }
+  planner_.Cancel(a);
   a.corridor.reset(a.ref, Ptr(a.pos));
-  a.corridor.setCorridor(Ptr(end), scratch_.data(), static_cast<int>(scratch_.size()));
+  a.corridor.setCorridor(Ptr(corridorEnd), scratch_.data(), count);
   a.destination = target;
-  a.status = status;
+  a.targetRef = endRef;
+  a.targetPos = end;
   a.hasPath = true;
   a.ncorners = 0;
+  a.status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
+  if (!finished) planner_.Request(a);
   return true;
 }
 
@@ -147,6 +198,7 @@ bool Crowd::SetDestination(CrowdAgent& a, const glm::vec3& target) {
 }
 
 void Crowd::ResetPath(CrowdAgent& a) {
+  planner_.Cancel(a);
   a.hasPath = false;
   a.ncorners = 0;
   if (a.placed) a.corridor.reset(a.ref, Ptr(a.pos));
@@ -208,12 +260,14 @@ float Crowd::RemainingDistance(const CrowdAgent& a) const {
   return p.Length();
 }
 
-void Crowd::Step(float dt, const std::vector<WallSegment>& walls) {
+void Crowd::Step(float dt, const std::vector<WallSegment>& walls, int planIterations) {
   if (dt <= 0.0f) return;
   for (auto& a : agents_) {
     Refresh(*a);
     a->seenVel = a->vel + Flat(a->moved) / dt;
   }
+  // Plans first, so a path found this frame is walked this frame.
+  planner_.Serve(planIterations);
   avoidance_->BuildGrid(agents_);
   for (auto& a : agents_) Steer(*a, dt);
   for (auto& a : agents_)
@@ -245,11 +299,23 @@ void Crowd::Steer(CrowdAgent& a, float dt) {
   a.ncorners = a.corridor.findCorners(a.corners, a.cornerFlags, a.cornerPolys, kMaxCorners, world_.query(),
                                       world_.filter());
   if (a.ncorners == 0) {
-    Finish(a);
+    if (!a.pending) Finish(a);
     return;
   }
-  const bool endInView = (a.cornerFlags[a.ncorners - 1] & DT_STRAIGHTPATH_END) != 0;
+  const bool cornerEnd = (a.cornerFlags[a.ncorners - 1] & DT_STRAIGHTPATH_END) != 0;
+  // While the rest is planned, the corridor's end is only where the plan so far stops: it
+  // walks there without braking for it, and waits there if it gets that far.
+  const bool endInView = cornerEnd && !a.pending;
   float toEnd = 0.0f;
+  if (cornerEnd && a.pending) {
+    glm::vec3 from = a.pos;
+    for (int i = 0; i < a.ncorners; ++i) {
+      const glm::vec3 c = Vec(&a.corners[i * 3]);
+      toEnd += FlatLength(c - from);
+      from = c;
+    }
+    if (toEnd <= kArrive) return;
+  }
   if (endInView) {
     glm::vec3 from = a.pos;
     for (int i = 0; i < a.ncorners; ++i) {
@@ -282,6 +348,8 @@ void Crowd::Steer(CrowdAgent& a, float dt) {
     const float left = std::max(0.0f, toEnd - std::max(0.0f, o.stoppingDistance - kHoldTolerance));
     if (o.autoBraking) wanted = std::min(wanted, std::sqrt(2.0f * std::max(o.acceleration, 0.01f) * left));
     wanted = std::min(wanted, left / dt);  // never past the end within one step
+  } else if (cornerEnd) {
+    wanted = std::min(wanted, toEnd / dt);
   }
   glm::vec3 dir = Flat(Vec(a.corners) - a.pos);
   if (FlatLength(dir) < 1e-4f && a.ncorners > 1) dir = Flat(Vec(&a.corners[3]) - a.pos);

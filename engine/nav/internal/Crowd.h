@@ -7,6 +7,7 @@
 
 #include "engine/nav/NavPath.h"
 #include "engine/nav/internal/ObstacleSet.h"
+#include "engine/nav/internal/PathPlanner.h"
 
 namespace engine {
 class NavMeshAgent;
@@ -18,14 +19,17 @@ struct CrowdAgent;
 class NavWorld;
 class Avoidance;
 
-// All enabled agents and their walking. Requests from the game (destination, Move, Warp,
-// path queries) are answered at once; Step moves everybody by one frame: follow corners,
-// keep apart, steer around each other, accelerate, resolve overlaps, slide on the mesh.
-// Agents with nowhere to go skip the costly part (corners and velocity sampling) but
-// still stand in others' way.
+// All enabled agents and their walking. Requests from the game (Move, Warp, path queries)
+// are answered at once; a destination gets a short search at once, which for most walks is
+// the whole path, and the rest of a long one is planned by the path planner within its
+// share of each frame. Step moves everybody by one frame: plan, follow corners, keep apart,
+// steer around each other, accelerate, resolve overlaps, slide on the mesh. Agents with
+// nowhere to go skip the costly part (corners and velocity sampling) but still stand in
+// others' way.
 class Crowd {
  public:
-  explicit Crowd(NavWorld& world);
+  // `quickSearch`: the search steps a destination gets at once (the owner's setting).
+  Crowd(NavWorld& world, const int& quickSearch);
   ~Crowd();
   Crowd(const Crowd&) = delete;
   Crowd& operator=(const Crowd&) = delete;
@@ -45,7 +49,11 @@ class Crowd {
   void CurrentPath(const CrowdAgent& a, NavPath& out) const;
   float RemainingDistance(const CrowdAgent& a) const;
 
-  void Step(float dt, const std::vector<WallSegment>& walls);
+  // `planIterations`: search steps the path planner may take this frame (negative: all).
+  void Step(float dt, const std::vector<WallSegment>& walls, int planIterations);
+  // The mesh was baked anew or cleared: plans in progress are void.
+  void MeshReplaced() { planner_.MeshReplaced(); }
+  std::size_t PlansWaiting() const { return planner_.waiting(); }
 
  private:
   bool Place(CrowdAgent& a, const glm::vec3& where);
@@ -60,8 +68,10 @@ class Crowd {
   void Write(CrowdAgent& a) const;
 
   NavWorld& world_;
+  const int& quickSearch_;
   std::vector<std::unique_ptr<CrowdAgent>> agents_;
   std::unique_ptr<Avoidance> avoidance_;
+  PathPlanner planner_;
   std::vector<dtPolyRef> scratch_;
 };
 

@@ -40,6 +40,10 @@ struct CrowdAgent {
   bool hasPath = false;
   glm::vec3 destination{0.0f};
   NavPathStatus status = NavPathStatus::Invalid;
+  bool pending = false;       // the rest of the path is being planned; the corridor leads part way
+  std::uint64_t request = 0;  // the planner's request it waits on
+  dtPolyRef targetRef = 0;    // the mesh point the destination stands for
+  glm::vec3 targetPos{0.0f};
   dtPathCorridor corridor;
   dtLocalBoundary boundary;
   float corners[kMaxCorners * 3] = {};

@@ -32,7 +32,11 @@ void NoQuery(dtNavMeshQuery*) {}
 
 }  // namespace
 
-NavWorld::NavWorld() : cache_(nullptr, NoTileCache), mesh_(nullptr, NoMesh), query_(nullptr, NoQuery) {
+NavWorld::NavWorld()
+    : cache_(nullptr, NoTileCache),
+      mesh_(nullptr, NoMesh),
+      query_(nullptr, NoQuery),
+      planner_(nullptr, NoQuery) {
   filter_.setIncludeFlags(kPolyWalk);
   filter_.setExcludeFlags(0);
 }
@@ -42,19 +46,23 @@ NavWorld::~NavWorld() {
 }
 
 void NavWorld::FreeAll() {
-  // The query reads the mesh and the cache builds into it: free them before the mesh.
+  // The queries read the mesh and the cache builds into it: free them before the mesh.
   query_.reset();
+  planner_.reset();
   cache_.reset();
   mesh_.reset();
   alloc_.reset();
   flagger_.reset();
   compressor_.reset();
   upToDate_ = true;
+  tiles_.clear();
+  changedTiles_.clear();
 }
 
 void NavWorld::Clear() {
   FreeAll();
   ++version_;
+  ++bakes_;
 }
 
 bool NavWorld::Build(const NavBuildSettings& settings, const std::vector<SourceBox>& boxes,
@@ -133,6 +141,10 @@ bool NavWorld::Build(const NavBuildSettings& settings, const std::vector<SourceB
       std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)>(dtAllocNavMeshQuery(), dtFreeNavMeshQuery);
   if (!query_ || dtStatusFailed(query_->init(mesh_.get(), kMaxSearchNodes)))
     throw std::runtime_error("navmesh bake: the path query could not be set up");
+  planner_ =
+      std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)>(dtAllocNavMeshQuery(), dtFreeNavMeshQuery);
+  if (!planner_ || dtStatusFailed(planner_->init(mesh_.get(), kMaxSearchNodes)))
+    throw std::runtime_error("navmesh bake: the path query could not be set up");
 
   TileRasterizer rasterizer(settings, lo, hi, boxes, *compressor_);
   for (int tz = 0; tz < tilesZ; ++tz) {
@@ -158,6 +170,7 @@ bool NavWorld::Build(const NavBuildSettings& settings, const std::vector<SourceB
     ++stats.tiles;
     stats.polygons += tile->header->polyCount;
   }
+  NoteTiles(false);
   ++version_;
   stats.milliseconds =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -321,7 +334,31 @@ NavWorld::Request NavWorld::RemoveBox(std::uint32_t ref) {
   return dtStatusDetail(status, DT_BUFFER_TOO_SMALL) ? Request::Busy : Request::Failed;
 }
 
+void NavWorld::NoteTiles(bool collectChanges) {
+  changedTiles_.clear();
+  if (!mesh_) return;
+  const dtNavMesh& m = *mesh_;
+  tiles_.resize(static_cast<std::size_t>(m.getMaxTiles()));
+  for (int i = 0; i < m.getMaxTiles(); ++i) {
+    const dtMeshTile* tile = m.getTile(i);
+    TileNote& note = tiles_[static_cast<std::size_t>(i)];
+    const bool present = tile && tile->header;
+    const unsigned salt = tile ? tile->salt : 0;
+    if (present == note.present && (!present || salt == note.salt)) continue;
+    if (collectChanges && note.present) changedTiles_.push_back(note.area);
+    note.present = present;
+    note.salt = salt;
+    if (present) {
+      const float* lo = tile->header->bmin;
+      const float* hi = tile->header->bmax;
+      note.area = {lo[0], lo[2], hi[0], hi[2]};
+      if (collectChanges) changedTiles_.push_back(note.area);
+    }
+  }
+}
+
 bool NavWorld::Update(int maxTiles) {
+  changedTiles_.clear();
   if (!cache_ || upToDate_) return false;
   // One call per tile, plus the first one that turns requests into tiles to rebuild.
   for (int i = 0; maxTiles < 0 || i <= maxTiles; ++i) {
@@ -333,6 +370,7 @@ bool NavWorld::Update(int maxTiles) {
       break;
     }
   }
+  NoteTiles(true);
   ++version_;
   return true;
 }

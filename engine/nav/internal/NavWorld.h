@@ -39,6 +39,12 @@ class NavWorld {
 
   dtNavMesh* mesh() const { return mesh_.get(); }
   dtNavMeshQuery* query() const { return query_.get(); }
+  // A second query for searches that run over several frames (the crowd's path planner):
+  // a search in progress lives in its query object, which the immediate queries would
+  // otherwise overwrite.
+  dtNavMeshQuery* plannerQuery() const { return planner_.get(); }
+  // Changes when the mesh is baked anew or cleared (not when obstacles carve it).
+  std::uint64_t bakeCount() const { return bakes_; }
   const dtQueryFilter* filter() const { return &filter_; }
 
   // How far from a point the mesh is searched for an agent to stand on ...
@@ -73,10 +79,17 @@ class NavWorld {
   // True when polygons changed.
   bool Update(int maxTiles);
   bool upToDate() const { return upToDate_; }
+  // The ground area (x, z) of the tiles the last Update rebuilt.
+  struct Area {
+    float minX, minZ, maxX, maxZ;
+  };
+  const std::vector<Area>& changedTiles() const { return changedTiles_; }
 
  private:
   void FreeAll();
   void RefreshSlots() const;
+  // Notes each tile slot's salt and area, and which changed since the last note.
+  void NoteTiles(bool collectChanges);
 
   NavBuildSettings settings_;
   std::unique_ptr<CopyCompressor> compressor_;
@@ -85,9 +98,18 @@ class NavWorld {
   std::unique_ptr<dtTileCache, void (*)(dtTileCache*)> cache_;
   std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> mesh_;
   std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
+  std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> planner_;
   dtQueryFilter filter_;
   std::uint64_t version_ = 1;
+  std::uint64_t bakes_ = 0;
   bool upToDate_ = true;
+  struct TileNote {
+    unsigned salt = 0;
+    bool present = false;
+    Area area{};
+  };
+  std::vector<TileNote> tiles_;
+  std::vector<Area> changedTiles_;
 
   mutable std::vector<dtPolyRef> pathScratch_;
   mutable std::vector<dtPolyRef> corridorScratch_;

@@ -1,0 +1,56 @@
+# One minute of autopilot play on a first launch (a fresh data folder), as the issue's check
+# runs it: the bot arrests a criminal of Getto1 and leads it away with a full stack of one
+# ("MAX"), Getto's crime rate is lower than at the start, and the pointer has left the
+# arrested criminal for one still at large. A second run with the same seed plays the same.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+function(play name)
+  execute_process(COMMAND ${PATROL} --headless --autopilot --seed 1 --frames 3600 --data-dir ${WORK}/${name}
+                          --report ${WORK}/${name}.json
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the autopilot run exited ${code}\n${out}\n${err}")
+  endif()
+endfunction()
+
+play(first)
+file(READ ${WORK}/first.json report)
+macro(expect what)
+  if(NOT (${ARGN}))
+    message(FATAL_ERROR "${what}\n${report}")
+  endif()
+endmacro()
+
+string(JSON arrests GET "${report}" arrests)
+expect("no arrest in one minute" arrests GREATER_EQUAL 1)
+
+string(JSON count GET "${report}" officer stack count)
+string(JSON capacity GET "${report}" officer stack capacity)
+string(JSON label GET "${report}" officer stack label)
+expect("the stack is not 1 of 1 with MAX" count EQUAL 1 AND capacity EQUAL 1 AND label STREQUAL "MAX")
+string(JSON carriedRegion GET "${report}" officer stack items 0 region)
+string(JSON carriedId GET "${report}" officer stack items 0 id)
+expect("the carried criminal is not of Getto1" carriedRegion STREQUAL "Getto1")
+
+string(JSON start GET "${report}" crimeRates Getto start)
+string(JSON current GET "${report}" crimeRates Getto current)
+string(JSON saved GET "${report}" crimeRates Getto saved)
+expect("Getto's crime rate did not fall" current LESS start AND saved EQUAL current)
+
+string(JSON targets LENGTH "${report}" pointer targets)
+string(JSON pointed GET "${report}" pointer target id)
+math(EXPR last "${targets} - 1")
+string(JSON lastTarget GET "${report}" pointer targets ${last} id)
+expect("the pointer never took a second target" targets GREATER_EQUAL 2)
+expect("the pointer still leads to the arrested criminal" NOT pointed EQUAL carriedId AND lastTarget EQUAL pointed)
+
+string(JSON open GET "${report}" regionsOpen)
+expect("Getto1 is not open" open MATCHES "Getto1")
+
+# Same seed, same build: the same minute, but for the data folder it names.
+play(second)
+file(READ ${WORK}/second.json again)
+string(JSON report REMOVE "${report}" analytics)
+string(JSON again REMOVE "${again}" analytics)
+expect("a second run with the same seed played differently:\n${again}" report STREQUAL again)
