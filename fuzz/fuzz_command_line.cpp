@@ -25,8 +25,9 @@ namespace {
 
 // A command line has a few dozen words at most; more only slows the search down.
 constexpr std::size_t kMaxWords = 64;
-// One line a player reads: what is wrong, with any text of theirs cut short.
-constexpr std::size_t kMaxMessageBytes = 512;
+// One line a player reads: what is wrong, with any text of theirs cut short (at 200 bytes,
+// which escaping may make four times as long), never the whole of a long argument.
+constexpr std::size_t kMaxMessageBytes = 1024;
 
 std::vector<std::string> Words(std::string_view input) {
   std::vector<std::string> words{"patrol"};
@@ -51,6 +52,9 @@ void CheckOptions(const patrol::Options& o) {
   if (o.autopilot && o.input) Fail("both the autopilot and a timeline steer the officer");
   for (const auto* path : {&o.dataDir, &o.assetsDir, &o.input, &o.record, &o.report, &o.screenshot})
     if (*path && (*path)->empty()) Fail("an empty path was accepted");
+  for (const engine::TuningOverride& set : o.overrides)
+    if (set.asset.empty() || set.field.empty() || set.field.find('.') != std::string::npos)
+      Fail("a --set without an asset and a field name was accepted");
 }
 
 void CheckMessage(const std::string& err) {
