@@ -1,10 +1,12 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "framework/records/UpgradeType.h"
 
 namespace engine {
 class Engine;
@@ -14,15 +16,17 @@ class HPCharacter;
 class PlayerDataComponent;
 namespace Morvane {
 class Bootstrap;
-}
+class PlayerData;
+}  // namespace Morvane
 
 namespace patrol {
 
 // What the run report needs to know of the run as a whole rather than of its last frame:
-// how many arrests were made, which criminals the pointer led to, in turn, and what the
-// weapon dealt at each blow. It looks once after every frame at a few small things, the
-// officer's stack, the pointer's target and the criminal he fights, so it costs next to
-// nothing and works whoever holds the stick.
+// how many arrests were made, which criminals the pointer led to, in turn, what the weapon
+// dealt at each blow and how each working day went. It looks once after every frame at a few
+// small things (the officer's stack, the pointer's target, the criminal he fights, the upgrade
+// levels) and hears the end of every day's scene, so it costs next to nothing and works
+// whoever holds the stick.
 class RunTally {
  public:
   RunTally() = default;
@@ -45,6 +49,25 @@ class RunTally {
   };
   static constexpr std::size_t MAX_BLOWS = 256;
 
+  // One finished working day: from the scene's load to the restart its result button asks
+  // for, as the save record stands at that restart.
+  struct Day {
+    std::int32_t day = 0;  // finished days in the record, this one included
+    std::int32_t plan = 0;
+    std::int32_t jailed = 0;
+    std::int32_t moneyBefore = 0;  // once the day had started (a fresh save's start money in)
+    std::int32_t moneyAfter = 0;   // the result's pay in
+    float experience = 0.0f;
+    std::int32_t level = 0;
+    std::vector<std::string> upgradesBought;  // one entry per level bought, in order
+    std::vector<std::string> regionsOpen;
+    double seconds = 0.0;  // game time
+    std::int64_t frames = 0;
+    std::map<std::string, float> crimeRates;  // each district's, as the day ends
+    std::uint64_t stateHash = 0;              // StateHash as the day ends
+    bool operator==(const Day&) const = default;
+  };
+
   void Observe(engine::Engine& engine);
 
   // Criminals that entered the officer's stack. Each arrest adds exactly one, and a
@@ -57,12 +80,17 @@ class RunTally {
   // and how many landed in all.
   const std::vector<Blow>& blows() const { return blows_; }
   std::int32_t blowCount() const { return blowCount_; }
+  // The days finished so far, in order.
+  const std::vector<Day>& days() const { return days_; }
 
  private:
   void ObservePointer(const engine::Engine& engine, const Morvane::Bootstrap& boot);
   // Listens to the hit points of the criminal he fights now, and no longer to the last one.
   void ObserveFight(const Morvane::Bootstrap& boot);
   void OnBlow(float hpAfter);
+  void ObserveScene(engine::Engine& engine, Morvane::Bootstrap& boot);
+  void ObserveUpgrades(const Morvane::PlayerData& player);
+  void EndOfDay(const engine::Engine& engine, const Morvane::Bootstrap& boot);
 
   engine::Handle<engine::GameObject> officer_;
   std::int64_t carried_ = 0;
@@ -74,6 +102,15 @@ class RunTally {
   engine::Handle<HPCharacter> fought_;
   std::vector<Blow> blows_;
   std::int32_t blowCount_ = 0;
+
+  // The day under way: its scene, what it started with and what it bought so far.
+  engine::Handle<Morvane::Bootstrap> scene_;
+  Day today_;
+  std::map<UpgradeType, std::int32_t> upgradeLevels_;
+  bool ended_ = false;  // its restart was heard; the day is written down after the frame
+  std::int64_t frames_ = 0;
+  double dayStart_ = 0.0;
+  std::vector<Day> days_;
 };
 
 }  // namespace patrol
