@@ -3,13 +3,13 @@
 // loads, it is no older than the last save that had returned, and no field of it belongs to
 // another save. The store is kept from kill to kill, as a player's would be.
 //
-//   save_kill --cycles N --work DIR --assets DIR [--seed S]   the checker
+//   save_kill --cycles N --work DIR --assets DIR [--seed S]   the checker (store in DIR/data)
 //   save_kill --writer --data-dir DIR --assets DIR            the game saving (SaveWriter.h)
 //
 // Each cycle starts a writer; one cycle in four kills it at a random moment of its start (store
 // opened, recovered, record loaded), the others a random moment after its first save, when it
 // does nothing but save. Exit 0 when every cycle passed, 1 at the first that did not (the store
-// is left in DIR for a look).
+// is left in DIR/data, the copy that failed in DIR/check, for a look).
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -116,9 +116,10 @@ struct Totals {
 };
 
 int Check(int cycles, const fs::path& work, const fs::path& assets, std::uint64_t seed) {
-  fs::remove_all(work);
-  fs::create_directories(work);
+  // Only our own folders are emptied: --work may name a folder that holds other things.
   const fs::path data = work / "data";
+  fs::remove_all(data);
+  fs::create_directories(work);
   const fs::path store = data / "patrol.db";
   std::mt19937_64 random(seed);
   Totals totals;
