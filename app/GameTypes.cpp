@@ -16,6 +16,7 @@
 #include "player/RegisterPlayerTypes.h"
 #include "services/RegisterServicesTypes.h"
 #include "station/RegisterStationTypes.h"
+#include "tutorial/RegisterTutorialTypes.h"
 #include "ui/RegisterUiTypes.h"
 
 namespace patrol {
@@ -38,6 +39,7 @@ void RegisterGameTypes() {
   RegisterCityTypes();
   RegisterStationTypes();
   RegisterEventsTypes();
+  RegisterTutorialTypes();
 }
 
 }  // namespace patrol

@@ -30,8 +30,8 @@ constexpr double kMinFrameTime = 0.001;
 constexpr double kMaxFrameTime = 0.25;
 
 template <class T>
-std::string WholeRange() {
-  return fmt::format("a whole number from 0 to {}", std::numeric_limits<T>::max());
+std::string WholeRange(T from = 0) {
+  return fmt::format("a whole number from {} to {}", from, std::numeric_limits<T>::max());
 }
 
 std::string SecondsRange() {
@@ -45,13 +45,13 @@ std::string SizeRange() {
 // Digits only: a sign, spaces, fractions, hex and out-of-range values are all refused, never
 // clamped or wrapped, so what the run uses is what the user typed.
 template <class T>
-T ReadWhole(const std::string& name, const std::string& text) {
+T ReadWhole(const std::string& name, const std::string& text, T from = 0) {
   T value{};
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
   const bool digitsOnly = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-  if (!digitsOnly || ec != std::errc() || ptr != end)
-    throw OptionError(name + ": expected " + WholeRange<T>() + ", got " + engine::log::Quote(text));
+  if (!digitsOnly || ec != std::errc() || ptr != end || value < from)
+    throw OptionError(name + ": expected " + WholeRange<T>(from) + ", got " + engine::log::Quote(text));
   return value;
 }
 
@@ -114,6 +114,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
   };
   cli.add_flag("--headless", o.headless, "Run without a window, at a fixed time step");
   value("--frames", "N", "Run this many frames, then exit (" + WholeRange<int>() + ")");
+  value("--days", "N",
+        "End the run after this many finished working days (" + WholeRange<int>(1) +
+            "); --frames still caps it");
   value("--seed", "N", "Seed of the game's random source (" + WholeRange<std::uint64_t>() + ")");
   value("--data-dir", "DIR", "Folder for saves, settings and analytics");
   value("--assets", "DIR", "Folder with the game content");
@@ -148,6 +151,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
       return cli.count(name) > 0 ? &text.at(name) : nullptr;
     };
     if (auto* t = given("--frames")) o.frames = ReadWhole<int>("--frames", *t);
+    if (auto* t = given("--days")) o.days = ReadWhole<int>("--days", *t, 1);
     if (auto* t = given("--seed")) o.seed = ReadWhole<std::uint64_t>("--seed", *t);
     if (auto* t = given("--frame-time")) o.frameTime = ReadFrameTime("--frame-time", *t);
     if (auto* t = given("--screen")) ReadSize("--screen", *t, o.screenWidth, o.screenHeight);

@@ -13,7 +13,8 @@ namespace patrol {
 // Everything the command line can ask of the game.
 struct Options {
   bool headless = false;
-  int frames = -1;  // -1: 600 frames headless; until the window closes otherwise
+  int frames = -1;  // -1: 600 frames headless (unless --days); until the window closes otherwise
+  int days = 0;     // 0: no day count; otherwise the run ends after this many finished days
   std::uint64_t seed = 1;
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> assetsDir;

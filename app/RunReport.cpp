@@ -149,6 +149,25 @@ nlohmann::json Pointer(engine::Engine& engine, const Morvane::Bootstrap& boot, c
   return pointer;
 }
 
+nlohmann::json Days(const RunTally& tally) {
+  nlohmann::json days = nlohmann::json::array();
+  for (const RunTally::Day& d : tally.days())
+    days.push_back({{"day", d.day},
+                    {"plan", d.plan},
+                    {"jailed", d.jailed},
+                    {"moneyBefore", d.moneyBefore},
+                    {"moneyAfter", d.moneyAfter},
+                    {"experience", d.experience},
+                    {"level", d.level},
+                    {"upgradesBought", d.upgradesBought},
+                    {"regionsOpen", d.regionsOpen},
+                    {"seconds", d.seconds},
+                    {"frames", d.frames},
+                    {"crimeRates", d.crimeRates},
+                    {"stateHash", HashText(d.stateHash)}});
+  return days;
+}
+
 nlohmann::json Autopilot(engine::Engine& engine) {
   const autopilot::Autopilot* pilot = autopilot::Autopilot::Of(engine);
   if (!pilot) return nullptr;
@@ -193,6 +212,7 @@ nlohmann::json RunReport(const Options& options, engine::Engine& engine, int fra
                      {"id", b.id},
                      {"hpAfter", b.hpAfter}});
   r["blows"] = {{"count", tally.blowCount()}, {"list", blows}};
+  r["days"] = Days(tally);
 
   nlohmann::json officer = nullptr;
   nlohmann::json criminals = nullptr;

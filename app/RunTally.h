@@ -2,11 +2,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "framework/records/UpgradeType.h"
 
 namespace engine {
 class Engine;
@@ -16,16 +18,18 @@ class HPCharacter;
 class PlayerDataComponent;
 namespace Morvane {
 class Bootstrap;
-}
+class PlayerData;
+}  // namespace Morvane
 
 namespace patrol {
 
 // What the run report needs to know of the run as a whole rather than of its last frame:
 // how many arrests were made, which criminals the pointer led to, in turn, what the weapon
-// dealt at each blow, and how many street events of each kind started and ended. It looks
-// once after every frame at a few small things, the officer's stack, the pointer's target,
-// the criminal he fights and the street events' counters, so it costs next to nothing and
-// works whoever holds the stick.
+// dealt at each blow, how each working day went and how many street events of each kind
+// started and ended. It looks once after every frame at a few small things (the officer's
+// stack, the pointer's target, the criminal he fights, the upgrade levels, the street events'
+// counters) and hears the end of every day's scene, so it costs next to nothing and works
+// whoever holds the stick.
 class RunTally {
  public:
   RunTally() = default;
@@ -48,6 +52,25 @@ class RunTally {
   };
   static constexpr std::size_t MAX_BLOWS = 256;
 
+  // One finished working day: from the scene's load to the restart its result button asks
+  // for, as the save record stands at that restart.
+  struct Day {
+    std::int32_t day = 0;  // finished days in the record, this one included
+    std::int32_t plan = 0;
+    std::int32_t jailed = 0;
+    std::int32_t moneyBefore = 0;  // once the day had started (a fresh save's start money in)
+    std::int32_t moneyAfter = 0;   // the result's pay in
+    float experience = 0.0f;
+    std::int32_t level = 0;
+    std::vector<std::string> upgradesBought;  // one entry per level bought, in order
+    std::vector<std::string> regionsOpen;
+    double seconds = 0.0;  // game time
+    std::int64_t frames = 0;
+    std::map<std::string, float> crimeRates;  // each district's, as the day ends
+    std::uint64_t stateHash = 0;              // StateHash as the day ends
+    bool operator==(const Day&) const = default;
+  };
+
   void Observe(engine::Engine& engine);
 
   // Criminals that entered the officer's stack. Each arrest adds exactly one, and a
@@ -60,6 +83,8 @@ class RunTally {
   // and how many landed in all.
   const std::vector<Blow>& blows() const { return blows_; }
   std::int32_t blowCount() const { return blowCount_; }
+  // The days finished so far, in order.
+  const std::vector<Day>& days() const { return days_; }
   // Street events of each kind (by EventLevelType value) started and ended over every day
   // of the run.
   using EventCounts = std::array<std::int32_t, 5>;
@@ -71,6 +96,9 @@ class RunTally {
   // Listens to the hit points of the criminal he fights now, and no longer to the last one.
   void ObserveFight(const Morvane::Bootstrap& boot);
   void OnBlow(float hpAfter);
+  void ObserveScene(engine::Engine& engine, Morvane::Bootstrap& boot);
+  void ObserveUpgrades(const Morvane::PlayerData& player);
+  void EndOfDay(const engine::Engine& engine, const Morvane::Bootstrap& boot);
   void ObserveEvents(const Morvane::Bootstrap& boot);
 
   engine::Handle<engine::GameObject> officer_;
@@ -83,6 +111,15 @@ class RunTally {
   engine::Handle<HPCharacter> fought_;
   std::vector<Blow> blows_;
   std::int32_t blowCount_ = 0;
+
+  // The day under way: its scene, what it started with and what it bought so far.
+  engine::Handle<Morvane::Bootstrap> scene_;
+  Day today_;
+  std::map<UpgradeType, std::int32_t> upgradeLevels_;
+  bool ended_ = false;  // its restart was heard; the day is written down after the frame
+  std::int64_t frames_ = 0;
+  double dayStart_ = 0.0;
+  std::vector<Day> days_;
   // A day's counters live in its event system; the finished days' are kept here.
   engine::Handle<engine::Component> eventSystem_;
   EventCounts startedBefore_{}, endedBefore_{};

@@ -52,7 +52,7 @@ void Character(Fnv1a64& h, const engine::Component& c, const State* state) {
 
 }  // namespace
 
-std::uint64_t StateHash(engine::Engine& engine) {
+std::uint64_t StateHash(const engine::Engine& engine) {
   auto* boot = Morvane::Bootstrap::Instance(engine);
   if (!boot || !boot->GameData()) return 0;
   Fnv1a64 h;

@@ -36,7 +36,7 @@ class Fnv1a64 {
 // also its region and whether it is arrested or jailed. Instance ids are left out: they
 // count every object the process ever made, so a game loaded from the save gives other ids
 // to the same characters. 0 when no game scene is up.
-std::uint64_t StateHash(engine::Engine& engine);
+std::uint64_t StateHash(const engine::Engine& engine);
 
 // As 16 lowercase hex digits, the way the run report writes it.
 std::string HashText(std::uint64_t hash);

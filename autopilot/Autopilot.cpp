@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
+#include "engine/ui/UIEventSystem.h"
 #include "player/PlayerDataComponent.h"
 
 namespace autopilot {
@@ -22,13 +23,23 @@ engine::JoystickSample Autopilot::Sample(double) {
   const Order order = brain_.Decide(sight);
   if (order.kind != Order::Kind::Walk || order_.kind != Order::Kind::Walk) follower_.Reset();
   order_ = order;
+  if (order.kind == Order::Kind::Tap) Tap(order.screen);
   const glm::vec2 stick = Steer(sight, order);
   return {stick, stick != glm::vec2(0.0f)};
+}
+
+void Autopilot::Tap(glm::vec2 at) {
+  // A finger of its own, so it never takes over a press a player's mouse is holding.
+  auto& ui = engine_.Module<engine::UIEventSystem>();
+  ui.PointerDown(FINGER, at);
+  ui.PointerUp(FINGER, at);
+  ++taps_;
 }
 
 glm::vec2 Autopilot::Steer(const Sight& sight, const Order& order) {
   switch (order.kind) {
     case Order::Kind::Release:
+    case Order::Kind::Tap:
       return glm::vec2(0.0f);
     case Order::Kind::Push:
       return PathFollower::Toward(sight.officerPosition, order.point);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "autopilot/Brain.h"
 #include "autopilot/PathFollower.h"
 #include "autopilot/Sight.h"
@@ -12,10 +14,14 @@ class Engine;
 namespace autopilot {
 
 // A player bot on the joystick (`--autopilot`): each frame it looks at the scene, lets the
-// goal layer decide what to go for and the steering layer turn that into a stick position.
-// It touches nothing else in the game, so what it achieves a player could achieve.
+// goal layer decide what to go for and the steering layer turn that into a stick position,
+// or taps the screen where a button is. It touches nothing else in the game, so what it
+// achieves a player could achieve.
 class Autopilot final : public engine::InputSource {
  public:
+  // The pointer id of its taps.
+  static constexpr int FINGER = -2000;
+
   explicit Autopilot(engine::Engine& engine) : engine_(engine), eyes_(engine) {}
 
   engine::JoystickSample Sample(double gameTime) override;
@@ -23,12 +29,16 @@ class Autopilot final : public engine::InputSource {
   const Brain& brain() const { return brain_; }
   const PathFollower& follower() const { return follower_; }
   const Order& order() const { return order_; }
+  // Taps on the screen since it started.
+  std::int64_t Taps() const { return taps_; }
 
   // The autopilot of this engine's input, if that is where the stick comes from.
   static const Autopilot* Of(engine::Engine& engine);
 
  private:
   glm::vec2 Steer(const Sight& sight, const Order& order);
+  // Down and up at once, as a quick tap: the event system hands it to whatever is there.
+  void Tap(glm::vec2 at);
 
   engine::Engine& engine_;
   Eyes eyes_;
@@ -36,6 +46,7 @@ class Autopilot final : public engine::InputSource {
   PathFollower follower_;
   Order order_;
   engine::Handle<PlayerDataComponent> officer_;  // of the last frame, to notice a new scene
+  std::int64_t taps_ = 0;
 };
 
 }  // namespace autopilot

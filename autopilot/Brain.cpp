@@ -14,6 +14,10 @@ std::string_view NameOf(Goal goal) {
       return "chase";
     case Goal::Deliver:
       return "deliver";
+    case Goal::EndDay:
+      return "end day";
+    case Goal::Collect:
+      return "collect";
   }
   return "?";
 }
@@ -110,7 +114,22 @@ Order Brain::Chase(const Sight& sight, const SeenCriminal& target) {
   return {Order::Kind::Walk, target.position, 0.0f};
 }
 
+Order Brain::Go(Goal goal, const glm::vec3& point, float arrive) {
+  goal_ = goal;
+  target_.Reset();
+  phase_ = Phase::Approach;
+  return {Order::Kind::Walk, point, arrive};
+}
+
 Order Brain::Decide(const Sight& sight) {
+  if (sight.dayOver) {
+    // The city is done with for today: the result screen's button is all there is to press,
+    // once it is shown.
+    goal_ = Goal::Collect;
+    target_.Reset();
+    if (sight.collect.pressable) return {Order::Kind::Tap, glm::vec3(0.0f), 0.0f, sight.collect.at};
+    return {};
+  }
   if (!sight.officer) {
     Reset();
     return {};
@@ -144,12 +163,14 @@ Order Brain::Decide(const Sight& sight) {
       break;
   }
 
-  if (!sight.StackHasRoom() || (sight.atLarge.empty() && sight.carried > 0)) {
-    goal_ = Goal::Deliver;
-    target_.Reset();
-    phase_ = Phase::Approach;
-    return {Order::Kind::Walk, sight.station, STATION_ARRIVE};
-  }
+  // The plan is met: whoever is still carried goes to prison first, then the day ends.
+  if (sight.endOfDay.shown)
+    return sight.carried > 0 ? Go(Goal::Deliver, sight.station, STATION_ARRIVE)
+                             : Go(Goal::EndDay, sight.endOfDay.position, STATION_ARRIVE);
+  // On the prison pad he stands until the stack is handed over: it empties only once every
+  // prisoner is in a cell.
+  if (!sight.StackHasRoom() || (sight.atLarge.empty() && sight.carried > 0))
+    return Go(Goal::Deliver, sight.station, STATION_ARRIVE);
   const SeenCriminal* target = Choose(sight);
   if (!target) {
     goal_ = Goal::Wait;

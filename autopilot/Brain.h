@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "autopilot/Sight.h"
@@ -11,8 +12,9 @@ class EnemyBaseFSM;
 
 namespace autopilot {
 
-// What the autopilot is after.
-enum class Goal : std::uint8_t { Wait, Chase, Deliver };
+// What the autopilot is after: nothing to do; a criminal; the prison with the stack; the end
+// of the day on its pad; the day's reward on the result screen.
+enum class Goal : std::uint8_t { Wait, Chase, Deliver, EndDay, Collect };
 // How a chase stands: walking up, striking, backing off to touch again, handcuffing.
 enum class Phase : std::uint8_t { Approach, Engage, Withdraw, Handcuff };
 std::string_view NameOf(Goal goal);
@@ -25,16 +27,20 @@ struct Order {
     Walk,      // along the mesh to `point`, stopping within `arrive`
     Push,      // straight at `point`
     StepBack,  // straight away from `point`
+    Tap,       // let go of the stick and tap the screen at `screen`
   };
   Kind kind = Kind::Release;
   glm::vec3 point{0.0f};
   float arrive = 0.0f;
+  glm::vec2 screen{0.0f};  // pixels, origin bottom-left, y up
 };
 
 // The goal layer: from what the scene shows, decides what to go for. It catches the nearest
 // criminal at large while the stack has room and takes a full stack (or the last prisoners,
-// once nobody is left) to the station. It holds no randomness, so a seeded game plays the
-// same way every time.
+// once nobody is left) to the station, standing on the prison pad until the stack is handed
+// over. Once the plan is met it walks onto the end-of-day pad, and on the result screen it
+// presses the button that collects the day. It holds no randomness, so a seeded game plays
+// the same way every time.
 class Brain {
  public:
   // A touch starts an attack only when it begins; one that lasts this long without an attack
@@ -66,6 +72,7 @@ class Brain {
   const SeenCriminal* Find(const Sight& sight, const EnemyBaseFSM* criminal) const;
   const SeenCriminal* Choose(const Sight& sight);
   Order Chase(const Sight& sight, const SeenCriminal& target);
+  Order Go(Goal goal, const glm::vec3& point, float arrive);
   Order BackOff(const Sight& sight, const glm::vec3& from);
 
   Goal goal_ = Goal::Wait;

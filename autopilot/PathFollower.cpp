@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/nav/NavMesh.h"
 
@@ -42,6 +43,7 @@ void PathFollower::Plan(const engine::NavMesh& nav, const glm::vec3& from, const
   // A plan made on a corner starts with that corner again; it is already behind us.
   while (next_ + 1 < path_.corners.size() && Passed(nav, from, next_)) ++next_;
   bestToCorner_ = next_ < path_.corners.size() ? Flat(from, path_.corners[next_]) : 0.0f;
+  closestToCorner_ = std::numeric_limits<float>::max();
   lastProgress_ = time;
 }
 
@@ -76,6 +78,19 @@ glm::vec2 PathFollower::Steer(const engine::NavMesh& nav, const glm::vec3& from,
   if (next_ + 1 < corners.size() && Passed(nav, from, next_)) {
     Plan(nav, from, goal, time);
     if (path_.status == engine::NavPathStatus::Invalid || corners.size() < 2) return Toward(from, goal);
+  } else if (next_ + 1 < corners.size()) {
+    const float d = Flat(from, corners[next_]);
+    if (d <= CORNER_REACHED && d > closestToCorner_ + OVERSHOOT) {
+      // Near it and getting farther: a step is longer than CORNER_ON, so he swings across the
+      // corner without landing on it, and a plan from here would give him the same corner
+      // again. It is behind him; on along the plan.
+      ++next_;
+      closestToCorner_ = std::numeric_limits<float>::max();
+      bestToCorner_ = Flat(from, corners[next_]);
+      lastProgress_ = time;
+    } else {
+      closestToCorner_ = std::min(closestToCorner_, d);
+    }
   }
 
   const bool lastLeg = next_ + 1 >= corners.size();

@@ -24,6 +24,8 @@ class PathFollower {
   // open; within CORNER_ON it counts as reached anyway.
   static constexpr float CORNER_REACHED = 0.35f;
   static constexpr float CORNER_ON = 0.02f;
+  // Within CORNER_REACHED, this much farther from the corner than he has been counts as past it.
+  static constexpr float OVERSHOOT = 0.005f;
   // The goal may drift this share of the remaining distance from the planned end before a
   // new plan, within the bounds below: a far goal is allowed to wander more.
   static constexpr float GOAL_DRIFT_SHARE = 0.2f;
@@ -62,6 +64,7 @@ class PathFollower {
   std::uint64_t plannedVersion_ = 0;
   bool planned_ = false;
   float bestToCorner_ = 0.0f;
+  float closestToCorner_ = 0.0f;  // to the corner aimed at, since it was aimed at
   double lastProgress_ = 0.0;
   std::int64_t plans_ = 0;
 };

@@ -3,15 +3,21 @@
 #include "city/TriggerZoneComponent.h"
 #include "criminals/EnemyBaseFSM.h"
 #include "criminals/HPCharacter.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UITree.h"
 #include "framework/bootstrap/Bootstrap.h"
 #include "framework/records/GameData.h"
+#include "framework/records/PlayerData.h"
 #include "player/PlayerDataComponent.h"
 #include "player/PlayerFSM.h"
 #include "player/StackCharacterComponent.h"
 #include "station/PoliceStationComponent.h"
+#include "ui/FinishUI.h"
 
 namespace autopilot {
 
@@ -24,12 +30,17 @@ const Sight& Eyes::Look() {
   s.capacity = 0;
   s.engaged = nullptr;
   s.atLarge.clear();
+  s.money = 0;
+  s.endOfDay = {};
+  s.dayOver = false;
+  s.collect = {};
   const engine::NavMesh* nav = engine_.FindModule<engine::NavMesh>();
   s.nav = nav && nav->IsBuilt() ? nav : nullptr;
 
-  const Morvane::Bootstrap* boot = Morvane::Bootstrap::Instance(engine_);
+  Morvane::Bootstrap* boot = Morvane::Bootstrap::Instance(engine_);
   Morvane::GameData* data = boot ? boot->GameData() : nullptr;
   if (!data) return s;
+  if (const Morvane::PlayerData* player = boot->PlayerData()) s.money = player->Money;
   if (PlayerDataComponent* officer = data->PlayerData.Get()) LookAtOfficer(*officer);
   s.engaged = data->PlayerInteractsWithEnemy.Get();
   for (const auto& handle : data->EnemysFree) {
@@ -38,7 +49,12 @@ const Sight& Eyes::Look() {
     const HPCharacter* hp = criminal->HPCharacter();
     s.atLarge.push_back({criminal, criminal->transform().position(), hp && hp->IsStunned()});
   }
+  FindZones();
   s.station = Station();
+  if (const TriggerZoneComponent* pad = endOfDayZone_.Get())
+    s.endOfDay = {pad->gameObject().activeInHierarchy(), pad->transform().position()};
+  s.dayOver = boot->GetCurrentGamestateID() == Morvane::GameStateID::Result;
+  if (s.dayOver) LookAtResult();
   return s;
 }
 
@@ -64,26 +80,51 @@ void Eyes::LookAtOfficer(PlayerDataComponent& officer) {
   }
 }
 
+void Eyes::FindZones() {
+  if (prisonZone_.Get() && endOfDayZone_.Get()) return;
+  if (sight_.time < nextZoneSearch_) return;
+  nextZoneSearch_ = sight_.time + STATION_SEARCH_SECONDS;
+  // Switched-off pads count: the end-of-day pad is hidden until the plan is met.
+  for (TriggerZoneComponent* zone : engine_.scene().FindObjectsOfType<TriggerZoneComponent>(true)) {
+    if (zone->Zone() == ZoneType::Prison && !prisonZone_.Get()) prisonZone_ = zone;
+    if (zone->Zone() == ZoneType::WorkingDay && !endOfDayZone_.Get()) endOfDayZone_ = zone;
+  }
+  const Morvane::Bootstrap* boot = Morvane::Bootstrap::Instance(engine_);
+  if (boot && boot->GameData()) policeStation_ = boot->GameData()->PoliceStation;
+}
+
 glm::vec3 Eyes::Station() {
   // The prison pad is where a delivery happens; the station's entrance is the next best
   // thing; without either, the default city's pad.
   if (const TriggerZoneComponent* zone = prisonZone_.Get(); zone && zone->gameObject().activeInHierarchy())
     return zone->transform().position();
-  if (sight_.time >= nextStationSearch_) {
-    nextStationSearch_ = sight_.time + STATION_SEARCH_SECONDS;
-    for (TriggerZoneComponent* zone : engine_.scene().FindObjectsOfType<TriggerZoneComponent>()) {
-      if (zone->Zone() != ZoneType::Prison) continue;
-      prisonZone_ = zone;
-      return zone->transform().position();
-    }
-    const Morvane::Bootstrap* boot = Morvane::Bootstrap::Instance(engine_);
-    if (boot && boot->GameData()) policeStation_ = boot->GameData()->PoliceStation;
-  }
   if (const PoliceStationComponent* station = policeStation_.Get()) {
     if (const auto* trigger = station->PoliceStationTrigger()) return trigger->transform().position();
     return station->transform().position();
   }
   return DEFAULT_STATION;
+}
+
+void Eyes::LookAtResult() {
+  if (!result_.Get()) result_ = engine_.scene().FindObjectOfType<FinishUI>(true);
+  const FinishUI* screen = result_.Get();
+  engine::UIButton* button = screen ? screen->Next() : nullptr;
+  if (!button || !button->enabled() || !button->interactable() || !button->gameObject().activeInHierarchy())
+    return;
+  // Where the button is drawn now; pressable only if a finger there would reach it.
+  engine::Scene& scene = engine_.scene();
+  const engine::GameObject* wanted = &button->gameObject();
+  bool found = false;
+  glm::vec2 at(0.0f);
+  engine::UITree::Walk(engine_, engine::UITree::ScreenSize(engine_), engine::Camera::Main(scene),
+                       [&](const engine::UINode& node) {
+                         if (node.object != wanted || !node.onScreen) return;
+                         found = node.quad.Width() > 0.0f && node.quad.Height() > 0.0f;
+                         at = node.quad.Center();
+                       });
+  if (!found) return;
+  const engine::UIEventSystem::Hit hit = engine_.Module<engine::UIEventSystem>().HitTest(at);
+  if (hit.target == button && hit.interactable) sight_.collect = {true, at};
 }
 
 }  // namespace autopilot

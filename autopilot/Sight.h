@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Handle.h"
@@ -9,8 +10,10 @@
 namespace engine {
 class Engine;
 class NavMesh;
+class UIButton;
 }  // namespace engine
 class EnemyBaseFSM;
+class FinishUI;
 class PlayerDataComponent;
 class PoliceStationComponent;
 class TriggerZoneComponent;
@@ -26,8 +29,22 @@ struct SeenCriminal {
   bool stunned = false;
 };
 
+// A pad on the ground, where it lies and whether it is there to stand on today.
+struct SeenPad {
+  bool shown = false;
+  glm::vec3 position{0.0f};
+};
+
+// A button as a finger finds it: whether it can be pressed now, and the middle of where it
+// is on the screen (pixels, origin bottom-left, y up).
+struct SeenButton {
+  bool pressable = false;
+  glm::vec2 at{0.0f};
+};
+
 // One frame of the game as a player sees it: where the officer is and what he does, how
-// full his stack is, which criminals are still at large and where the station is.
+// full his stack is, which criminals are still at large, where the station and the pads
+// are, whether the day is over and the result screen's button can be pressed.
 struct Sight {
   double time = 0.0;
   PlayerDataComponent* officer = nullptr;  // none before he is spawned
@@ -39,17 +56,22 @@ struct Sight {
   std::vector<SeenCriminal> atLarge;  // in the criminals' list, neither arrested nor jailed
   glm::vec3 station{0.0f, 0.0f, -5.0f};
   const engine::NavMesh* nav = nullptr;  // none until a mesh is baked
+  std::int32_t money = 0;
+  SeenPad endOfDay;      // shown once the day's plan is met
+  bool dayOver = false;  // the result screen's state: nothing to do in the city any more
+  SeenButton collect;    // the result screen's one button
 
   bool StackHasRoom() const { return carried < capacity; }
 };
 
 // Looks at the scene once a frame. The walk over the criminals is the only work that grows
-// with the scene; the station is looked up once and remembered while it exists.
+// with the scene; the station and the pads are looked up once and remembered while they
+// exist, and the screen is searched for buttons only while the result screen is up.
 class Eyes {
  public:
   // Where the prison pad of the default city lies, for a scene without any station parts.
   static constexpr glm::vec3 DEFAULT_STATION{0.0f, 0.0f, -5.0f};
-  // A scene without a station is searched again only this often.
+  // A scene without a station or a pad is searched again only this often.
   static constexpr double STATION_SEARCH_SECONDS = 1.0;
 
   explicit Eyes(engine::Engine& engine) : engine_(engine) {}
@@ -57,13 +79,17 @@ class Eyes {
 
  private:
   void LookAtOfficer(PlayerDataComponent& officer);
+  void FindZones();
   glm::vec3 Station();
+  void LookAtResult();
 
   engine::Engine& engine_;
   Sight sight_;
   engine::Handle<TriggerZoneComponent> prisonZone_;
+  engine::Handle<TriggerZoneComponent> endOfDayZone_;
   engine::Handle<PoliceStationComponent> policeStation_;
-  double nextStationSearch_ = 0.0;
+  engine::Handle<FinishUI> result_;
+  double nextZoneSearch_ = 0.0;
 };
 
 }  // namespace autopilot

@@ -139,7 +139,34 @@ WindowInput Window::Poll() {
           in.toggleFullscreen = true;
         if (e.key.keysym.sym == SDLK_F1) in.toggleInspector = true;
         if (e.key.keysym.sym == SDLK_F12) in.screenshot = true;
-        if (e.key.keysym.sym == SDLK_ESCAPE && fullscreen_) in.toggleFullscreen = true;
+        if (e.key.keysym.sym == SDLK_ESCAPE) in.back = true;
+        if ((e.key.keysym.sym == SDLK_RETURN && !(e.key.keysym.mod & KMOD_ALT)) ||
+            e.key.keysym.sym == SDLK_KP_ENTER || e.key.keysym.sym == SDLK_SPACE)
+          in.submit = true;
+        if (e.key.keysym.sym == SDLK_UP || e.key.keysym.sym == SDLK_w) --in.keyNavigate;
+        if (e.key.keysym.sym == SDLK_DOWN || e.key.keysym.sym == SDLK_s) ++in.keyNavigate;
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+        if (!pad_ || SDL_GameControllerFromInstanceID(e.cbutton.which) != pad_) break;
+        in.padButton = true;
+        switch (e.cbutton.button) {
+          case SDL_CONTROLLER_BUTTON_A:
+            in.submit = true;
+            break;
+          case SDL_CONTROLLER_BUTTON_START:
+            in.back = true;
+            break;
+          case SDL_CONTROLLER_BUTTON_DPAD_UP:
+          case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            --in.navigate;
+            break;
+          case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+          case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            ++in.navigate;
+            break;
+          default:
+            break;
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) {

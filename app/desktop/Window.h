@@ -26,6 +26,11 @@ struct WindowInput {
   bool pointerUp = false;
   bool pointerHeld = false;
   glm::vec2 pointer{0.0f};  // drawable pixels, origin top-left
+  bool back = false;        // Esc or the pad's Start: the settings, and the pause with them
+  bool submit = false;      // the pad's A, Enter or Space: press the focused button
+  int navigate = 0;         // the pad's d-pad: steps of the focus (up and left -1, down and right +1)
+  int keyNavigate = 0;      // up/down keys pressed (W/S, arrows): steps of the focus while paused
+  bool padButton = false;   // any pad button went down: a pad is in use
 };
 
 // What a video driver SDL starts with means for the window.

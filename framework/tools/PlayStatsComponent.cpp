@@ -10,9 +10,14 @@ void PlayStatsComponent::Start() {
   started_ = true;
 }
 
+int PlayStatsComponent::Total() const {
+  if (!started_) return engine().Module<engine::PreferencesModule>().Store().GetInt(key, 0);
+  return base_ + frames_;
+}
+
 void PlayStatsComponent::Store() {
   if (!started_) return;
-  engine().Module<engine::PreferencesModule>().Store().SetInt(key, Total());
+  engine().Module<engine::PreferencesModule>().Store().SetInt(key, base_ + frames_);
 }
 
 }  // namespace Morvane::Tools

@@ -17,7 +17,9 @@ class PlayStatsComponent : public engine::Component {
   void OnDestroy() override { Store(); }
   void OnApplicationQuit() override { Store(); }
 
-  int Total() const { return base_ + frames_; }
+  // What the store held when this scene started, with this scene's frames; before the scene
+  // has started (the run ended on the frame that loaded it), what the store holds.
+  int Total() const;
 
  private:
   void Store();

@@ -42,6 +42,7 @@ TEST(Options, BadOptionsExitTwoWithOneLineNamingTheOptionAndWhatItAccepts) {
     std::string message;
   };
   const std::string frames = "--frames: expected a whole number from 0 to 2147483647, got ";
+  const std::string days = "--days: expected a whole number from 1 to 2147483647, got ";
   const std::string seed = "--seed: expected a whole number from 0 to 18446744073709551615, got ";
   const std::string frameTime = "--frame-time: expected seconds from 0.001 to 0.25, got ";
   const std::string screen =
@@ -54,6 +55,11 @@ TEST(Options, BadOptionsExitTwoWithOneLineNamingTheOptionAndWhatItAccepts) {
       {{"--frames", "1.5"}, frames + "'1.5'"},
       {{"--frames", "2147483648"}, frames + "'2147483648'"},
       {{"--frames", ""}, frames + "''"},
+      // A run of no days would end before it began.
+      {{"--days", "0"}, days + "'0'"},
+      {{"--days", "-1"}, days + "'-1'"},
+      {{"--days", "2.5"}, days + "'2.5'"},
+      {{"--days", "2147483648"}, days + "'2147483648'"},
       {{"--seed", "-1"}, seed + "'-1'"},
       {{"--seed", "18446744073709551616"}, seed + "'18446744073709551616'"},
       {{"--seed", "+5"}, seed + "'+5'"},
@@ -115,6 +121,8 @@ TEST(Options, NumbersAndSizesAreAcceptedAcrossTheWholeRangeTheHelpNames) {
       {{"--frames", "0"}, [](const patrol::Options& o) { return o.frames == 0; }},
       {{"--frames", "2147483647"}, [](const patrol::Options& o) { return o.frames == 2147483647; }},
       {{"--frames=30"}, [](const patrol::Options& o) { return o.frames == 30; }},
+      {{"--days", "1"}, [](const patrol::Options& o) { return o.days == 1 && o.frames == -1; }},
+      {{"--days", "2147483647"}, [](const patrol::Options& o) { return o.days == 2147483647; }},
       {{"--seed", "0"}, [](const patrol::Options& o) { return o.seed == 0u; }},
       {{"--seed", "18446744073709551615"},
        [](const patrol::Options& o) { return o.seed == 18446744073709551615u; }},
@@ -153,10 +161,10 @@ TEST(Options, HelpStatesTheRangesTheParserAccepts) {
   const Parsed p = Parse({"--help"});
   EXPECT_EQ(p.code, std::optional<int>(0));
   EXPECT_EQ(p.err, "");
-  for (const std::string& said :
-       {std::string("0 to 2147483647"), std::string("0 to 18446744073709551615"),
-        std::string("0.001 to 0.25"), "each side 1 to " + kMaxSide + " (default 1080x1920)",
-        "each side 1 to " + kMaxSide + " (default 540x960)"})
+  for (const std::string& said : {std::string("0 to 2147483647"), std::string("1 to 2147483647"),
+                                  std::string("0 to 18446744073709551615"), std::string("0.001 to 0.25"),
+                                  "each side 1 to " + kMaxSide + " (default 1080x1920)",
+                                  "each side 1 to " + kMaxSide + " (default 540x960)"})
     EXPECT_NE(p.out.find(said), std::string::npos) << said << "\n" << p.out;
 }
 

@@ -1,9 +1,10 @@
-# Fifty seconds of autopilot play on a first launch: Getto1's criminals start the day on its
-# street-event spots, their events start out of view, and the bot, catching criminals as it
-# always does, comes near and so ends them. The report counts them per kind.
+# Two working days of autopilot play on a first launch: the regions' criminals start each day
+# on their street-event spots, their events start out of view, and the bot, catching
+# criminals as it always does, comes near and so ends them. The report counts them per kind
+# over both days.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${PATROL} --headless --autopilot --seed 1 --frames 3000 --data-dir ${WORK}/data
+execute_process(COMMAND ${PATROL} --headless --autopilot --seed 1 --days 2 --data-dir ${WORK}/data
                         --report ${WORK}/report.json
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)
@@ -30,7 +31,7 @@ foreach(kind Smokes DrawsGraffiti Fight StealsBag)
   endif()
 endforeach()
 string(JSON arrests GET "${report}" arrests)
-if(kinds LESS 2 OR ended LESS 2 OR arrests LESS 2)
-  message(FATAL_ERROR "expected events of two kinds to start and end and two arrests, got ${started} started, "
+if(kinds LESS 3 OR arrests LESS 2)
+  message(FATAL_ERROR "expected events of three kinds to start and end, got ${started} started, "
                       "${ended} ended (${kinds} kinds), ${arrests} arrests\n${report}")
 endif()
