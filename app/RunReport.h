@@ -11,7 +11,7 @@ namespace patrol {
 
 // What a run ended with, as JSON (--report): frames and time; the officer's position, state,
 // stack and whether he stands on the navigation mesh; the arrests made; the weapon's damage
-// at each blow; the criminals at
+// at each blow; the street events started and ended per kind over the run; the criminals at
 // large per district and region; each district's crime rate; the regions open; the HUD
 // pointer's target and the targets it had; the active camera; the autopilot's goal when it
 // drives; where the analytics went; one entry per finished working day (its number,
