@@ -351,18 +351,8 @@ void BM_FleeingCrowd(benchmark::State& state) {
   state.counters["per_agent"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FleeingCrowd)
-    ->Args({100, 0})
-    ->Args({1000, 0})
-    ->Args({100, 12})
-    ->Args({1000, 12})
-    ->Args({100, 15})
-    ->Args({1000, 15})
-    ->Args({100, 25})
-    ->Args({1000, 25})
-    ->Args({1000, 1000})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1500);
+// A fixed number of frames for both: how the crowd spreads over the city changes over time.
+BENCHMARK(BM_FleeingCrowd)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1500);
 
 void BM_FleeingRawDetourCrowd(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
