@@ -213,12 +213,15 @@ void Avoidance::Avoid(CrowdAgent& a, const Agents& agents, NavWorld& world,
   query_->sampleVelocityAdaptive(Ptr(a.pos), Radius(a), vmax, Ptr(a.vel), Ptr(a.dvel), Ptr(a.nvel), &params);
 }
 
-void Avoidance::ResolveCollisions(const Agents& agents) const {
+void Avoidance::ResolveCollisions(const Agents& agents) {
+  // Only agents with neighbours can be pushed; the passes walk just those.
+  pushed_.clear();
+  for (CrowdAgent* a : agents)
+    if (a->placed && a->nneighbours > 0) pushed_.push_back(a);
   for (int pass = 0; pass < kResolvePasses; ++pass) {
-    for (const auto& ap : agents) {
+    for (CrowdAgent* ap : pushed_) {
       CrowdAgent& a = *ap;
       a.disp = glm::vec3(0.0f);
-      if (!a.placed) continue;
       float count = 0.0f;
       for (int i = 0; i < a.nneighbours; ++i) {
         const CrowdAgent& b = *agents[a.neighbours[i].index];
@@ -240,7 +243,7 @@ void Avoidance::ResolveCollisions(const Agents& agents) const {
       }
       if (count > 0.0f) a.disp *= 1.0f / count;
     }
-    for (const auto& ap : agents) ap->npos += ap->disp;
+    for (CrowdAgent* ap : pushed_) ap->npos += ap->disp;
   }
 }
 

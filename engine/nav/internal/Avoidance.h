@@ -36,11 +36,12 @@ class Avoidance {
   // which already follows its corridor, without sampling.
   void Avoid(CrowdAgent& a, const Agents& agents, NavWorld& world, const std::vector<WallSegment>& walls);
   // Pushes overlapping agents apart (on their proposed positions).
-  void ResolveCollisions(const Agents& agents) const;
+  void ResolveCollisions(const Agents& agents);
 
  private:
   NeighbourGrid grid_;
   std::vector<NeighbourGrid::Item> items_;
+  Agents pushed_;
   std::unique_ptr<dtObstacleAvoidanceQuery, void (*)(dtObstacleAvoidanceQuery*)> query_;
   std::array<dtObstacleAvoidanceParams, 5> params_{};
 };
