@@ -77,7 +77,8 @@ void MeasureFrames(benchmark::State& state, engine::Engine& e, Step&& step) {
       benchmark::Counter(static_cast<double>(state.iterations()) * kDt, benchmark::Counter::kIsRate);
 }
 
-// The game as it ships, officer standing: what `patrol --headless` does every frame.
+// The game as it ships with nobody at the stick: what `patrol --headless` does every frame
+// (the officer stands; the city's criminals, street events and HUD go about their business).
 void OfficerOnlyFrame(benchmark::State& state) {
   City city("bench-city-idle");
   MeasureFrames(state, city.engine(), [] {});
