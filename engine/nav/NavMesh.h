@@ -79,8 +79,9 @@ class NavMesh final : public EngineModule {
   // Level of detail. Agents within detailRadius of an agent marked detailFocus, or within
   // detailViewMargin of what an enabled camera sees, walk at full detail. The others, far
   // from the action and off every screen, look at their corners only every few frames and
-  // neither steer around nor push anybody: a city of walkers costs little away from the
-  // player. With no focus and no camera every agent walks at full detail.
+  // do not steer round each other (they still bump and are pushed apart): a city of walkers
+  // costs little away from the player. With no focus and no camera every agent walks at
+  // full detail.
   float detailRadius = 12.0f;
   float detailViewMargin = 5.0f;
   bool UpToDate() const;

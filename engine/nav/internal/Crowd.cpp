@@ -334,7 +334,7 @@ void Crowd::Step(float dt, const std::vector<WallSegment>& walls, int planIterat
   for (auto& a : agents_) SteerAtDetail(*a, dt);
   for (auto& a : agents_) {
     a->nneighbours = 0;
-    if (a->placed && a->detailed) avoidance_->FindNeighbours(*a);
+    if (a->placed) avoidance_->FindNeighbours(*a);
   }
   // A queue forms from its head: each pass lets one more rank see that the one before stands.
   for (int pass = 0; pass < 8; ++pass) {
@@ -344,7 +344,8 @@ void Crowd::Step(float dt, const std::vector<WallSegment>& walls, int planIterat
   }
   for (auto& a : agents_) {
     a->nvel = a->dvel;
-    if (!a->steering) continue;
+    // At low detail an agent only bumps into others; it does not steer round them.
+    if (!a->steering || !a->detailed) continue;
     avoidance_->Separate(*a, agents_);
     avoidance_->Avoid(*a, agents_, world_, walls);
   }

@@ -59,7 +59,8 @@ struct CrowdAgent {
   bool holding = false;  // stands at its stopping distance; a small push does not move it again
   bool waiting = false;  // stands at the end of what it has until its corridor changes
   // Far from where anybody looks, an agent walks at a lower level of detail: it looks at
-  // its corners only every few frames and neither avoids nor is pushed by others.
+  // its corners only every few frames and does not steer round others (it still bumps
+  // into them and is pushed apart).
   bool detailed = true;
   int steerWait = 0;  // frames until it looks at its corners again
   dtPolyRef ref = 0;
