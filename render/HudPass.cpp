@@ -309,9 +309,15 @@ void HudPass::Draw(const engine::Engine& engine, int width, int height, bool pau
       // Screen pixels of the joystick are y-up like the UI; flip to draw.
       const ImVec2 o(v.origin.x, static_cast<float>(height) - v.origin.y);
       const ImVec2 k(v.knob.x, static_cast<float>(height) - v.knob.y);
+      // Dark and see-through with a light rim inside a dark one: it shows on bright paving
+      // and dark asphalt alike.
+      const float line = std::max(2.0f, v.radius * 0.035f);
       dl->AddCircleFilled(o, v.radius, Color(v.baseColor), 48);
-      dl->AddCircle(o, v.radius, Color({1, 1, 1, 0.5f}), 48, 3.0f);
-      dl->AddCircleFilled(k, v.radius * 0.42f, Color(v.knobColor), 32);
+      dl->AddCircle(o, v.radius + line, Color({0.02f, 0.03f, 0.06f, 0.55f}), 48, line);
+      dl->AddCircle(o, v.radius, Color({1, 1, 1, 0.8f}), 48, line);
+      const float knob = v.radius * 0.42f;
+      dl->AddCircleFilled(k, knob, Color(v.knobColor), 32);
+      dl->AddCircle(k, knob, Color({1, 1, 1, 0.9f}), 32, line);
     }
   }
 
