@@ -9,9 +9,9 @@
 
 namespace render {
 
-// How an instance is lit: the world as it is, or a character picked out from the ground
-// with a rim of light and an outline.
-enum class Look : int { World = 0, Character = 1 };
+// How an instance is lit: the world as it is, a character picked out from the ground with a
+// rim of light and an outline, or a glow (sparks, stars) in its own colour, unshaded.
+enum class Look : int { World = 0, Character = 1, Glow = 2 };
 
 struct Instance {
   glm::mat4 model;

@@ -69,17 +69,18 @@ bool CollectWorld(const engine::Engine& engine, float aspect, WorldDrawList& out
   out.cameraPosition = cam->transform().position();
   out.sky = glm::vec3(cam->backgroundColor);
 
-  // Particles as small low-poly spheres: bursts read as puffs and sparks at phone size.
+  // Particles as small glowing spheres: bursts read as puffs and sparks at phone size.
   if (const auto* fx = engine.FindModule<engine::ParticleSystems>()) {
     for (const engine::ParticleSystem* ps : fx->all()) {
       for (const engine::Particle& p : ps->Particles()) {
         if (p.size <= 0.0f || p.color.a <= 0.01f) continue;
         const glm::mat4 m = glm::scale(glm::translate(glm::mat4(1.0f), p.position), glm::vec3(p.size));
+        const glm::vec4 glow(static_cast<float>(Look::Glow), 0.0f, 0.0f, 0.0f);
         if (p.color.a < 0.999f) {
-          out.translucent.push_back({m, p.color, {}});
+          out.translucent.push_back({m, p.color, glow});
           out.translucentKind.push_back(Primitive::Sphere);
         } else {
-          out.byPrimitive[static_cast<std::size_t>(Primitive::Sphere)].push_back({m, p.color, {}});
+          out.byPrimitive[static_cast<std::size_t>(Primitive::Sphere)].push_back({m, p.color, glow});
         }
       }
     }

@@ -27,14 +27,14 @@ const char* kLitVertex = PATROL_INSTANCE_INPUTS R"(
 out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
-out float vCharacter;
+out float vStyle;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPos, 1.0);
   vWorld = world.xyz;
   vNormal = normalize(mat3(transpose(inverse(model))) * aNormal);
   vColor = aColor;
-  vCharacter = aStyle.x;
+  vStyle = aStyle.x;
   gl_Position = uViewProj * world;
 }
 )";
@@ -43,7 +43,7 @@ const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
 in vec4 vColor;
-in float vCharacter;
+in float vStyle;
 uniform vec3 uSunDir;
 uniform vec3 uCamera;
 uniform vec3 uSky;
@@ -58,8 +58,12 @@ void main() {
   vec3 lit = vColor.rgb * (ambient + vec3(1.0, 0.96, 0.88) * sun * 0.56);
   vec3 toEye = normalize(uCamera - vWorld);
   // Characters: a cool rim where their surface turns away from the eye.
-  float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 2.2) * vCharacter;
+  float character = step(0.5, vStyle) * (1.0 - step(1.5, vStyle));
+  float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 2.2) * character;
   lit += vec3(0.55, 0.65, 0.85) * rim * 0.6;
+  // Glows are their own colour, a touch brighter in the middle.
+  float glow = step(1.5, vStyle);
+  lit = mix(lit, vColor.rgb * (0.9 + 0.25 * clamp(dot(n, toEye), 0.0, 1.0)), glow);
   float dist = length(vWorld - uCamera);
   float fog = clamp((dist - 60.0) / 140.0, 0.0, 0.55);
   oColor = vec4(mix(lit, uSky, fog), vColor.a);

@@ -23,6 +23,7 @@
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/RegisterTypes.h"
 #include "engine/physics/RegisterTypes.h"
+#include "engine/ui/RegisterTypes.h"
 
 namespace {
 
@@ -236,6 +237,7 @@ TEST(CityContent, PassesTheContentValidator) {
   engine::camera::RegisterTypes();
   engine::physics::RegisterTypes();
   engine::nav::RegisterTypes();
+  engine::ui::RegisterTypes();  // the station's sign
   namespace fs = std::filesystem;
   const fs::path root = fs::path(::testing::TempDir()) / "city_content";
   fs::remove_all(root);

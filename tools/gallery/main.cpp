@@ -179,7 +179,7 @@ std::vector<Shot> Shots() {
       {"prison-delivery", 540, 960, true,
        [](Take& t) {
          if (!t.Until([&] { return DoorsOpen(t); }, 240.0f)) return false;
-         t.Seconds(0.9f);
+         t.Seconds(1.6f);
          return true;
        }},
       {"fullscreen-1366x768", 1366, 768, true,
