@@ -18,6 +18,9 @@ namespace render {
 namespace {
 
 constexpr float kFontBase = 48.0f;  // rasterised size; texts scale from it
+// Metres in front of the camera where world labels start to fade, and where they are gone.
+constexpr float kNearLabelFade = 12.5f;
+constexpr float kNearLabelGone = 9.5f;
 
 ImU32 Color(const glm::vec4& c) {
   return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
@@ -295,7 +298,16 @@ void HudPass::Draw(const engine::Engine& engine, int width, int height, bool pau
         if (item.focused) DrawFocus(dl, b, engine.time().unscaledTime);
         break;
       case engine::UIDrawKind::Text:
-        DrawText(dl, item.bold ? bold_ : regular_, item, b);
+        if (item.worldSpace && item.depth < kNearLabelFade) {
+          // A label in the world seen from close by (the upgrade view beside its pad) would
+          // stand over the officer: it fades out as the camera comes near.
+          engine::UIDrawItem faded = item;
+          faded.color.a *=
+              std::clamp((item.depth - kNearLabelGone) / (kNearLabelFade - kNearLabelGone), 0.0f, 1.0f);
+          if (faded.color.a > 0.01f) DrawText(dl, item.bold ? bold_ : regular_, faded, b);
+        } else {
+          DrawText(dl, item.bold ? bold_ : regular_, item, b);
+        }
         break;
       case engine::UIDrawKind::Slider:
         DrawSlider(dl, item, b);
