@@ -241,7 +241,9 @@ std::vector<Shot> Shots() {
       {"result", 540, 960, true,
        [](Take& t) {
          if (!t.Until([&] { return InState(t, Morvane::GameStateID::Result); }, 600.0f)) return false;
-         t.Seconds(3.0f);
+         // The bot would collect at once: hands off, so the screen can be seen.
+         t.engine().Module<engine::InputModule>().SetSource(nullptr);
+         t.Seconds(2.5f);
          return true;
        }},
       {"fullscreen-1366x768", 1366, 768, true,
