@@ -155,6 +155,7 @@ nlohmann::json Days(const RunTally& tally) {
                     {"moneyAfter", d.moneyAfter},
                     {"experience", d.experience},
                     {"level", d.level},
+                    {"upgradesAtStart", d.upgradesAtStart},
                     {"upgradesBought", d.upgradesBought},
                     {"regionsOpen", d.regionsOpen},
                     {"seconds", d.seconds},

@@ -56,8 +56,11 @@ void RunTally::ObserveScene(engine::Engine& engine, Morvane::Bootstrap& boot) {
   today_ = Day{};
   today_.moneyBefore = player->Money;
   upgradeLevels_.clear();
-  for (const auto& upgrade : player->Upgrades)
-    if (upgrade) upgradeLevels_.emplace(upgrade->UpgradeType(), upgrade->CurrentLevelUpgrade());
+  for (const auto& upgrade : player->Upgrades) {
+    if (!upgrade) continue;
+    upgradeLevels_.emplace(upgrade->UpgradeType(), upgrade->CurrentLevelUpgrade());
+    today_.upgradesAtStart.emplace(engine::EnumName(upgrade->UpgradeType()), upgrade->CurrentLevelUpgrade());
+  }
   // Only the result's button restarts the scene, and it does so once, after paying the day.
   boot.GameEndEvent.Subscribe([this, &engine, b = &boot] { EndOfDay(engine, *b); });
 }

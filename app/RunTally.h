@@ -43,7 +43,8 @@ class RunTally {
     std::int32_t moneyAfter = 0;   // the result's pay in
     float experience = 0.0f;
     std::int32_t level = 0;
-    std::vector<std::string> upgradesBought;  // one entry per level bought, in order
+    std::map<std::string, std::int32_t> upgradesAtStart;  // each upgrade's level as the day began
+    std::vector<std::string> upgradesBought;              // one entry per level bought, in order
     std::vector<std::string> regionsOpen;
     double seconds = 0.0;  // game time
     std::int64_t frames = 0;
