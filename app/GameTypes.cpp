@@ -15,6 +15,7 @@
 #include "player/RegisterPlayerTypes.h"
 #include "services/RegisterServicesTypes.h"
 #include "station/RegisterStationTypes.h"
+#include "tutorial/RegisterTutorialTypes.h"
 #include "ui/RegisterUiTypes.h"
 
 namespace patrol {
@@ -36,6 +37,7 @@ void RegisterGameTypes() {
   RegisterCriminalsTypes();
   RegisterCityTypes();
   RegisterStationTypes();
+  RegisterTutorialTypes();
 }
 
 }  // namespace patrol

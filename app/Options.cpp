@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/Version.h"
+#include "engine/assets/ContentError.h"
 #include "engine/camera/Screen.h"
 #include "engine/log/Quote.h"
 
@@ -133,6 +134,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
                "Load every content file and start the first scene for one frame, report problems and exit");
   value("--frame-time", "SECONDS", "Headless: " + SecondsRange() + " per frame (default 1/60)");
   cli.add_flag("--has-window", o.hasWindow, "Exit 0 if this build can open a window here");
+  CLI::Option* set =
+      cli.add_option("--set",
+                     "Set a field of a data asset for this run, e.g. Configs/GameConfig._timeArrest=1.0 "
+                     "(the asset's path under the content folder, then the field; repeatable)")
+          ->type_name("ASSET.FIELD=VALUE")
+          ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   try {
     cli.parse(argc, argv);
     if (const std::vector<std::string> extra = cli.remaining(); !extra.empty()) {
@@ -168,6 +175,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
     if (auto* t = given("--record")) o.record = ReadPath("--record", *t, "file");
     if (auto* t = given("--report")) o.report = ReadPath("--report", *t, "file");
     if (auto* t = given("--screenshot")) o.screenshot = ReadPath("--screenshot", *t, "file");
+    for (const std::string& s : set->results()) {
+      try {
+        o.overrides.push_back(engine::TuningOverride::Parse(s));
+      } catch (const engine::ContentError& e) {
+        throw OptionError("--set " + engine::log::Quote(s, 200) + ": " + e.what());
+      }
+    }
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return cli.exit(e, out, err);
     err << "patrol: " << Reword(e) << "\n";

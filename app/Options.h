@@ -4,6 +4,9 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/assets/TuningOverride.h"
 
 namespace patrol {
 
@@ -30,6 +33,9 @@ struct Options {
   bool validate = false;
   bool hasWindow = false;  // probe: exit 0 when a window can be opened
   float frameTime = 1.0f / 60.0f;
+  // --set ASSET.FIELD=VALUE, in the order given (a later one wins); applied once the content
+  // root is set, before the first scene loads.
+  std::vector<engine::TuningOverride> overrides;
 };
 
 // Parses argv. Returns an exit code when the program should stop: 0 after --help or

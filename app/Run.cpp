@@ -1,12 +1,16 @@
 #include "app/Run.h"
 
 #include <cstdio>
+#include <exception>
+#include <string>
 
 #include "app/AssetLocator.h"
 #include "app/EngineSetup.h"
 #include "app/HeadlessLoop.h"
 #include "app/Validation.h"
+#include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
+#include "engine/log/Quote.h"
 #include "engine/prefs/DataDirectory.h"
 #if PATROL_HAS_DESKTOP
 #include "app/desktop/DesktopLoop.h"
@@ -59,11 +63,24 @@ int Run(const Options& options, const std::filesystem::path& executable) {
   }
   const std::filesystem::path dataDir = engine::DataDirectory(options.dataDir);
   auto engine = CreateEngine(options, *assets, dataDir);
+  // Tuning lands on the loaded assets before any scene reads them; a bad one stops the run
+  // like a bad option does.
+  for (const auto& o : options.overrides) {
+    try {
+      o.Apply(engine->Module<engine::Resources>());
+    } catch (const std::exception& e) {
+      // OnLoaded refuses values its asset cannot work with in its own exception type.
+      const std::string given = engine::log::Quote(o.asset + "." + o.field + "=" + o.value, 200);
+      std::fprintf(stderr, "patrol: --set %s: %s\n", given.c_str(), e.what());
+      return 2;
+    }
+  }
 #if PATROL_HAS_DESKTOP
   if (!options.headless) return RunDesktop(options, *engine, dataDir);
 #else
   if (!options.headless) engine::log::Info("this build has no window; running headless");
 #endif
+  engine::log::Debug("headless: no sound device is opened; the game plays silently");
   return RunHeadless(options, *engine);
 }
 

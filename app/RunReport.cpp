@@ -1,5 +1,7 @@
 #include "app/RunReport.h"
 
+#include "app/StateHash.h"
+
 #include <string>
 #include <typeindex>
 
@@ -159,7 +161,9 @@ nlohmann::json Days(const RunTally& tally) {
                     {"upgradesBought", d.upgradesBought},
                     {"regionsOpen", d.regionsOpen},
                     {"seconds", d.seconds},
-                    {"frames", d.frames}});
+                    {"frames", d.frames},
+                    {"crimeRates", d.crimeRates},
+                    {"stateHash", HashText(d.stateHash)}});
   return days;
 }
 
@@ -185,6 +189,14 @@ nlohmann::json RunReport(const Options& options, engine::Engine& engine, int fra
   r["analytics"] =
       options.noAnalytics ? nlohmann::json(nullptr) : nlohmann::json((dataDir / "analytics.jsonl").string());
   r["arrests"] = tally.arrests();
+  nlohmann::json blows = nlohmann::json::array();
+  for (const RunTally::Blow& b : tally.blows())
+    blows.push_back({{"time", b.time},
+                     {"damage", b.damage},
+                     {"criminal", b.criminal},
+                     {"id", b.id},
+                     {"hpAfter", b.hpAfter}});
+  r["blows"] = {{"count", tally.blowCount()}, {"list", blows}};
   r["days"] = Days(tally);
 
   nlohmann::json officer = nullptr;
@@ -215,6 +227,7 @@ nlohmann::json RunReport(const Options& options, engine::Engine& engine, int fra
                     : nlohmann::json(main->gameObject().GetName());
   }
   r["activeCamera"] = camera;
+  r["stateHash"] = HashText(StateHash(engine));
   return r;
 }
 

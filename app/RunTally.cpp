@@ -2,8 +2,12 @@
 
 #include <typeindex>
 
+#include "app/StateHash.h"
 #include "city/RegionLevelComponent.h"
+#include "criminals/EnemyBaseFSM.h"
+#include "criminals/HPCharacter.h"
 #include "criminals/NearestCriminalSystem.h"
+#include "criminals/PartLevelComponent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Enum.h"
 #include "engine/core/GameObject.h"
@@ -13,10 +17,18 @@
 #include "framework/records/PlayerData.h"
 #include "player/PlayerDataComponent.h"
 #include "player/StackCharacterComponent.h"
+#include "player/WeaponComponent.h"
+#include "player/WeaponConfig.h"
 
 namespace patrol {
 
+RunTally::~RunTally() {
+  if (HPCharacter* hp = fought_.Get()) hp->ChangeHPEvent.Unsubscribe(this, &RunTally::OnBlow);
+  if (Morvane::Bootstrap* boot = scene_.Get()) boot->GameEndEvent.Unsubscribe(this, &RunTally::OnGameEnd);
+}
+
 void RunTally::Observe(engine::Engine& engine) {
+  engine_ = &engine;
   ++frames_;
   if (ended_) {
     // The restart came in the frame just played; the day it ends is complete with it.
@@ -27,8 +39,9 @@ void RunTally::Observe(engine::Engine& engine) {
   }
   Morvane::Bootstrap* boot = Morvane::Bootstrap::Instance(engine);
   if (!boot) return;
-  ObserveScene(engine, *boot);
+  ObserveScene(*boot);
   ObservePointer(engine, *boot);
+  ObserveFight(*boot);
   const Morvane::GameData* data = boot->GameData();
   const PlayerDataComponent* officer = data ? data->PlayerData.Get() : nullptr;
   if (!officer) return;
@@ -44,7 +57,7 @@ void RunTally::Observe(engine::Engine& engine) {
   }
 }
 
-void RunTally::ObserveScene(engine::Engine& engine, Morvane::Bootstrap& boot) {
+void RunTally::ObserveScene(Morvane::Bootstrap& boot) {
   const Morvane::PlayerData* player = boot.PlayerData();
   // A scene only starts its day once the bootstrap has started and loaded the record.
   if (!player) return;
@@ -62,7 +75,7 @@ void RunTally::ObserveScene(engine::Engine& engine, Morvane::Bootstrap& boot) {
     today_.upgradesAtStart.emplace(engine::EnumName(upgrade->UpgradeType()), upgrade->CurrentLevelUpgrade());
   }
   // Only the result's button restarts the scene, and it does so once, after paying the day.
-  boot.GameEndEvent.Subscribe([this, &engine, b = &boot] { EndOfDay(engine, *b); });
+  boot.GameEndEvent.Subscribe(this, &RunTally::OnGameEnd);
 }
 
 void RunTally::ObserveUpgrades(const Morvane::PlayerData& player) {
@@ -72,6 +85,10 @@ void RunTally::ObserveUpgrades(const Morvane::PlayerData& player) {
     for (; !added && level->second < upgrade->CurrentLevelUpgrade(); ++level->second)
       today_.upgradesBought.push_back(engine::EnumName(upgrade->UpgradeType()));
   }
+}
+
+void RunTally::OnGameEnd() {
+  if (const Morvane::Bootstrap* boot = scene_.Get(); boot && engine_) EndOfDay(*engine_, *boot);
 }
 
 void RunTally::EndOfDay(const engine::Engine& engine, const Morvane::Bootstrap& boot) {
@@ -88,6 +105,11 @@ void RunTally::EndOfDay(const engine::Engine& engine, const Morvane::Bootstrap& 
   for (const auto& handle : data->RegionsLevel)
     if (const RegionLevelComponent* r = handle.Get(); r && r->IsOpen())
       today_.regionsOpen.push_back(engine::EnumName(r->Region()));
+  for (const auto& handle : data->PartsLevel)
+    if (const PartLevelComponent* part = handle.Get())
+      today_.crimeRates[engine::EnumName(part->PartLevelType())] = part->CurrentCrimeRate;
+  // Before the restart takes the scene down: the characters stand where the day left them.
+  today_.stateHash = StateHash(engine);
   const double now = engine.time().time;
   today_.seconds = now - dayStart_;
   dayStart_ = now;
@@ -104,6 +126,33 @@ void RunTally::ObservePointer(const engine::Engine& engine, const Morvane::Boots
   pointerTarget_ = target;
   if (pointerTargets_.size() < MAX_POINTER_TARGETS)
     pointerTargets_.push_back({target->GetName(), target->GetInstanceID(), engine.time().time});
+}
+
+void RunTally::ObserveFight(const Morvane::Bootstrap& boot) {
+  const Morvane::GameData* data = boot.GameData();
+  const EnemyBaseFSM* engaged = data ? data->PlayerInteractsWithEnemy.Get() : nullptr;
+  HPCharacter* hp = engaged ? engaged->GetComponent<HPCharacter>() : nullptr;
+  if (hp == fought_.Get()) return;
+  if (HPCharacter* last = fought_.Get()) last->ChangeHPEvent.Unsubscribe(this, &RunTally::OnBlow);
+  fought_ = hp;
+  fighter_ = data ? data->PlayerData : engine::Handle<PlayerDataComponent>();
+  // An attack begins at the touch and its blow lands 0.4 s later, so listening from the
+  // frame after the touch hears every blow.
+  if (hp) hp->ChangeHPEvent.Subscribe(this, &RunTally::OnBlow);
+}
+
+void RunTally::OnBlow(float hpAfter) {
+  // Heard inside the blow, before anything else can change the weapon's damage.
+  const PlayerDataComponent* officer = fighter_.Get();
+  const WeaponComponent* holder = officer ? officer->Weapon() : nullptr;
+  const WeaponDataComponent* weapon = holder ? holder->WeaponData() : nullptr;
+  const WeaponConfig* tuning = weapon ? weapon->WeaponSO() : nullptr;
+  const HPCharacter* hp = fought_.Get();
+  if (!tuning || !hp) return;
+  ++blowCount_;
+  if (blows_.size() >= MAX_BLOWS) return;
+  blows_.push_back({engine_ ? engine_->time().time : 0.0, tuning->Damage(), hp->gameObject().GetName(),
+                    hp->gameObject().GetInstanceID(), hpAfter});
 }
 
 }  // namespace patrol

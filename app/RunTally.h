@@ -12,6 +12,8 @@ namespace engine {
 class Engine;
 class GameObject;
 }  // namespace engine
+class HPCharacter;
+class PlayerDataComponent;
 namespace Morvane {
 class Bootstrap;
 class PlayerData;
@@ -20,18 +22,32 @@ class PlayerData;
 namespace patrol {
 
 // What the run report needs to know of the run as a whole rather than of its last frame:
-// how many arrests were made, which criminals the pointer led to, in turn, and how each
-// working day went. It looks once after every frame at a few small things (the officer's
-// stack, the pointer's target, the upgrade levels) and hears the end of every day's scene,
-// so it costs next to nothing and works whoever holds the stick.
+// how many arrests were made, which criminals the pointer led to, in turn, what the weapon
+// dealt at each blow and how each working day went. It looks once after every frame at a few
+// small things (the officer's stack, the pointer's target, the criminal he fights, the upgrade
+// levels) and hears the end of every day's scene, so it costs next to nothing and works
+// whoever holds the stick.
 class RunTally {
  public:
+  RunTally() = default;
+  RunTally(const RunTally&) = delete;
+  RunTally& operator=(const RunTally&) = delete;
+  ~RunTally();
+
   struct PointerTarget {
     std::string name;
     std::int32_t id = 0;
     double time = 0.0;  // game time it was first seen as the target
   };
   static constexpr std::size_t MAX_POINTER_TARGETS = 64;
+  struct Blow {
+    double time = 0.0;    // game time it landed
+    float damage = 0.0f;  // the weapon's damage at that moment, which is what it took off
+    std::string criminal;
+    std::int32_t id = 0;
+    float hpAfter = 0.0f;
+  };
+  static constexpr std::size_t MAX_BLOWS = 256;
 
   // One finished working day: from the scene's load to the restart its result button asks
   // for, as the save record stands at that restart.
@@ -48,6 +64,8 @@ class RunTally {
     std::vector<std::string> regionsOpen;
     double seconds = 0.0;  // game time
     std::int64_t frames = 0;
+    std::map<std::string, float> crimeRates;  // each district's, as the day ends
+    std::uint64_t stateHash = 0;              // StateHash as the day ends
     bool operator==(const Day&) const = default;
   };
 
@@ -59,13 +77,22 @@ class RunTally {
   // The pointer's targets in the order it took them, one entry each time it turns to
   // another criminal (the first MAX_POINTER_TARGETS of a run).
   const std::vector<PointerTarget>& pointerTargets() const { return pointerTargets_; }
+  // Every blow that landed on a criminal the officer engaged (the first MAX_BLOWS of a run),
+  // and how many landed in all.
+  const std::vector<Blow>& blows() const { return blows_; }
+  std::int32_t blowCount() const { return blowCount_; }
   // The days finished so far, in order.
   const std::vector<Day>& days() const { return days_; }
 
  private:
   void ObservePointer(const engine::Engine& engine, const Morvane::Bootstrap& boot);
-  void ObserveScene(engine::Engine& engine, Morvane::Bootstrap& boot);
+  // Listens to the hit points of the criminal he fights now, and no longer to the last one.
+  void ObserveFight(const Morvane::Bootstrap& boot);
+  void OnBlow(float hpAfter);
+  void ObserveScene(Morvane::Bootstrap& boot);
   void ObserveUpgrades(const Morvane::PlayerData& player);
+  // Heard on the bootstrap's game end, which only the result's button asks for.
+  void OnGameEnd();
   void EndOfDay(const engine::Engine& engine, const Morvane::Bootstrap& boot);
 
   engine::Handle<engine::GameObject> officer_;
@@ -73,6 +100,11 @@ class RunTally {
   std::int32_t arrests_ = 0;
   engine::Handle<engine::GameObject> pointerTarget_;
   std::vector<PointerTarget> pointerTargets_;
+  engine::Engine* engine_ = nullptr;
+  engine::Handle<PlayerDataComponent> fighter_;
+  engine::Handle<HPCharacter> fought_;
+  std::vector<Blow> blows_;
+  std::int32_t blowCount_ = 0;
 
   // The day under way: its scene, what it started with and what it bought so far.
   engine::Handle<Morvane::Bootstrap> scene_;

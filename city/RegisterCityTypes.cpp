@@ -12,6 +12,10 @@
 #include "city/TriggerZoneComponent.h"
 #include "city/WorkingDaySystem.h"
 #include "city/WorkingDayZoneComponent.h"
+#include "city/upgrades/ImpactForceUpgrade.h"
+#include "city/upgrades/SpeedUpgrade.h"
+#include "city/upgrades/StackUpgrade.h"
+#include "city/upgrades/UpgradeSystem.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/states/SystemHooks.h"
 
@@ -30,4 +34,12 @@ void RegisterCityTypes() {
   Morvane::RegisterSystem<ExperiencePlayerSystem>("ExperiencePlayerSystem");
   TypeRegistry::RegisterComponent<WorkingDayZoneComponent>("WorkingDayZoneComponent");
   Morvane::RegisterSystem<WorkingDaySystem>("WorkingDaySystem");
+  Morvane::RegisterSystem<UpgradeSystem>("UpgradeSystem");
+  // The upgrade kinds, under the names the save gives them too.
+  engine::RecordTypes::Register("StackUpgrade", typeid(UPGRADE::StackUpgrade),
+                                []() -> engine::Record* { return new UPGRADE::StackUpgrade; });
+  engine::RecordTypes::Register("SpeedUpgrade", typeid(UPGRADE::SpeedUpgrade),
+                                []() -> engine::Record* { return new UPGRADE::SpeedUpgrade; });
+  engine::RecordTypes::Register("ImpactForceUpgrade", typeid(UPGRADE::ImpactForceUpgrade),
+                                []() -> engine::Record* { return new UPGRADE::ImpactForceUpgrade; });
 }

@@ -20,6 +20,7 @@
 #include "player/WeaponComponent.h"
 #include "player/WeaponConfig.h"
 #include "player/WeaponDataComponent.h"
+#include "player/WeaponLoadingSystem.h"
 #include "player/items/BoneCharacterConfig.h"
 #include "player/items/GeneralItemFactory.h"
 #include "player/items/ItemBaseComponent.h"
@@ -47,4 +48,5 @@ void RegisterPlayerTypes() {
   Morvane::RegisterSystem<CollisionOnEnemySystem>("CollisionOnEnemySystem");
   Morvane::RegisterSystem<ArrestSystem>("ArrestSystem");
   Morvane::RegisterSystem<SkinPlayerSystem>("SkinPlayerSystem");
+  Morvane::RegisterSystem<WeaponLoadingSystem>("WeaponLoadingSystem");
 }

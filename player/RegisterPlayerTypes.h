@@ -6,5 +6,5 @@
 // "CharacterClothesComponent"; assets "PlayerFactory", "IdlePlayerState", "MovePlayerState",
 // "AttackPlayerState", "ArrestPlayerState", "WeaponConfig", "GeneralItemFactory",
 // "BoneCharacterConfig"; the systems "SpawnPlayerSystem", "CollisionOnEnemySystem",
-// "ArrestSystem", "SkinPlayerSystem".
+// "ArrestSystem", "SkinPlayerSystem", "WeaponLoadingSystem".
 void RegisterPlayerTypes();

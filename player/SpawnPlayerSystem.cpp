@@ -3,9 +3,12 @@
 #include <stdexcept>
 
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Scene.h"
 #include "player/PlayerDataComponent.h"
 #include "player/PlayerFSM.h"
 #include "player/PlayerFactory.h"
+#include "tutorial/DataBaseTutorial.h"
+#include "tutorial/TutorialSystem.h"
 
 void SpawnPlayerSystem::OnInit() {
   PlayerFactory* factory = config ? config->PlayerFactory() : nullptr;
@@ -23,6 +26,10 @@ void SpawnPlayerSystem::OnInit() {
 }
 
 void SpawnPlayerSystem::BeginTutorial() {
-  // Seam for the onboarding: the tutorial database is initialised and the scene's tutorial
-  // system begins here, right after the officer exists. Nothing runs until they are built.
+  // Right after the officer exists: the database takes the arrow he brings, then the
+  // tutorial picks up where the player left it. Scenes without a tutorial have neither.
+  if (Snippets::Tutorial::DataBaseTutorial* database =
+          Snippets::Tutorial::DataBaseTutorial::Instance(engine()))
+    database->Init();
+  if (auto* tutorial = scene().FindObjectOfType<Snippets::Tutorial::TutorialSystem>()) tutorial->Begin();
 }

@@ -10,6 +10,7 @@
 
 #include "engine/input/InputModule.h"
 #include "engine/ui/UIDrawItem.h"
+#include "engine/ui/UIDrawList.h"
 #include "engine/ui/UILayoutModule.h"
 #include "render/RecordsOverlay.h"
 
@@ -64,6 +65,34 @@ void DrawPie(ImDrawList* dl, ImVec2 c, float radius, float fill, bool clockwise,
   dl->PathFillConvex(col);
 }
 
+// The upgrade icons, in a box of half-size r around c (y down): two cuffs on a chain for the
+// carrying capacity, a lightning bolt for speed, a star burst for the impact force.
+void DrawIcon(ImDrawList* dl, engine::UIShape shape, ImVec2 c, float r, ImU32 col) {
+  auto at = [&](float x, float y) { return ImVec2(c.x + x * r, c.y + y * r); };
+  if (shape == engine::UIShape::Handcuffs) {
+    const float thickness = std::max(2.0f, r * 0.16f);
+    dl->AddCircle(at(-0.45f, 0.2f), r * 0.36f, col, 32, thickness);
+    dl->AddCircle(at(0.45f, 0.2f), r * 0.36f, col, 32, thickness);
+    dl->AddLine(at(-0.3f, -0.3f), at(0.3f, -0.3f), col, thickness);
+    dl->AddCircleFilled(at(-0.45f, -0.18f), r * 0.13f, col, 12);
+    dl->AddCircleFilled(at(0.45f, -0.18f), r * 0.13f, col, 12);
+  } else if (shape == engine::UIShape::Bolt) {
+    // Two overlapping wedges make the zigzag.
+    dl->AddTriangleFilled(at(0.25f, -1.0f), at(-0.55f, 0.15f), at(0.2f, 0.05f), col);
+    dl->AddTriangleFilled(at(-0.2f, -0.05f), at(0.55f, -0.15f), at(-0.25f, 1.0f), col);
+  } else {
+    constexpr int kSpikes = 8;
+    for (int k = 0; k < kSpikes; ++k) {
+      const float a = 2.0f * IM_PI * static_cast<float>(k) / kSpikes;
+      const float half = IM_PI / kSpikes;
+      dl->AddTriangleFilled(at(std::cos(a), std::sin(a)),
+                            at(0.45f * std::cos(a - half), 0.45f * std::sin(a - half)),
+                            at(0.45f * std::cos(a + half), 0.45f * std::sin(a + half)), col);
+    }
+    dl->AddCircleFilled(c, r * 0.5f, col, 24);
+  }
+}
+
 void DrawImage(ImDrawList* dl, const engine::UIDrawItem& item, const Box& b) {
   using engine::UIShape;
   const ImU32 col = Color(item.color);
@@ -78,7 +107,9 @@ void DrawImage(ImDrawList* dl, const engine::UIDrawItem& item, const Box& b) {
     else
       dl->AddCircleFilled(c, r, col, 40);
     if (item.shape == UIShape::Coin) {
-      dl->AddCircle(c, r * 0.72f, Color({0.85f, 0.55f, 0.05f, item.color.a}), 32, std::max(1.5f, r * 0.12f));
+      const glm::vec4 rim{0.85f, 0.55f, 0.05f, item.color.a};
+      dl->AddCircle(c, r * 0.72f, Color(item.grayscale ? engine::UIDrawList::Grayscale(rim) : rim), 32,
+                    std::max(1.5f, r * 0.12f));
     }
   } else if (item.shape == UIShape::Arrow) {
     const float rot = item.quad.Rotation();
@@ -92,6 +123,9 @@ void DrawImage(ImDrawList* dl, const engine::UIDrawItem& item, const Box& b) {
                       r * 0.15f);
     dl->PathArcTo(ImVec2(c.x, c.y - r * 0.1f), r * 0.4f, IM_PI, 2.0f * IM_PI, 16);
     dl->PathStroke(col, 0, r * 0.18f);
+  } else if (item.shape == UIShape::Handcuffs || item.shape == UIShape::Bolt ||
+             item.shape == UIShape::Burst) {
+    DrawIcon(dl, item.shape, c, r, col);
   } else if (item.fillMethod == engine::FillMethod::Radial360) {
     DrawPie(dl, c, r, fill, item.fillClockwise, col);
   } else {

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PreferencesModule.h"
+#include "engine/services/Services.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "framework/bootstrap/Bootstrap.h"
@@ -20,14 +21,38 @@ void SettingsUI::Start() {
     throw std::logic_error("SettingsUI on '" + gameObject().GetName() + "': its _hapticButton '" +
                            button->gameObject().GetName() + "' has no UIImage to show the switch on");
   picture_ = engine::Handle<engine::UIImage>(picture);
+  if (engine::UIButton* sound = _soundButton.Get()) {
+    engine::UIImage* soundPicture = sound->GetComponent<engine::UIImage>();
+    if (!soundPicture)
+      throw std::logic_error("SettingsUI on '" + gameObject().GetName() + "': its _soundButton '" +
+                             sound->gameObject().GetName() + "' has no UIImage to show the switch on");
+    soundPicture_ = engine::Handle<engine::UIImage>(soundPicture);
+    sound->onClick.Subscribe(this, &SettingsUI::OnSoundButtonClick);
+  }
   _data = std::make_unique<SettingsData>(engine().Module<engine::PreferencesModule>().Store());
   button->onClick.Subscribe(this, &SettingsUI::OnHapticButtonClick);
+  ApplySound();
   UpdateVisual();
 }
 
 void SettingsUI::OnDestroy() {
   if (engine::UIButton* button = _hapticButton.Get())
     button->onClick.Unsubscribe(this, &SettingsUI::OnHapticButtonClick);
+  if (engine::UIButton* button = _soundButton.Get())
+    button->onClick.Unsubscribe(this, &SettingsUI::OnSoundButtonClick);
+}
+
+void SettingsUI::OnSoundButtonClick() {
+  _data->SwitchSound();
+  OnSoundStateChanged.Raise(_data->SoundState());
+  ApplySound();
+}
+
+void SettingsUI::ApplySound() {
+  if (!_soundButton) return;
+  engine().Module<engine::Services>().Audio().SetMuted(!SoundState());
+  if (engine::UIImage* picture = soundPicture_.Get())
+    picture->SetSprite(SoundState() ? _soundEnabledSprite : _soundDisabledSprite);
 }
 
 void SettingsUI::OnHapticButtonClick() {

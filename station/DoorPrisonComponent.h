@@ -2,6 +2,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/tween/Tween.h"
 
 // One sliding prison door. It slides to its open place (local, set by the designer) and back
@@ -10,6 +11,9 @@
 class DoorPrisonComponent : public engine::Component {
  public:
   static constexpr float SLIDE_TIME = 0.5f;
+
+  // As the door starts to slide: true when opening, false when closing.
+  engine::Event<bool> DoorSlides;
 
   // Records the closed place.
   void Start() override;
@@ -28,6 +32,5 @@ class DoorPrisonComponent : public engine::Component {
 
   glm::vec3 _posOpenDoor{0.0f};
   glm::vec3 _posCloseDoor{0.0f};
-  bool started_ = false;
   engine::Tween slide_;
 };

@@ -10,6 +10,8 @@
 #include "ui/TimerUIBehaviour.h"
 #include "ui/TrackingTargetUIComponent.h"
 #include "ui/UIElementSystem.h"
+#include "ui/upgrades/StackUIUpgrade.h"
+#include "ui/upgrades/UpgradeUIComponent.h"
 
 void RegisterUiTypes() {
   using engine::TypeRegistry;
@@ -21,4 +23,6 @@ void RegisterUiTypes() {
   TypeRegistry::RegisterComponent<CrimeRateUIComponent>("CrimeRateUIComponent");
   Morvane::RegisterSystem<UIElementSystem>("UIElementSystem");
   Morvane::RegisterSystem<ResultSystem>("ResultSystem");
+  TypeRegistry::RegisterComponent<UPGRADE::UpgradeUIComponent>("UpgradeUIComponent");
+  TypeRegistry::RegisterComponent<UPGRADE::StackUIUpgrade>("StackUIUpgrade");
 }

@@ -2,5 +2,6 @@
 
 // Names the HUD's classes for content: the screens "GameUI" and "FinishUI", the components
 // "ProgressBarUIComponent", "TimerUIBehaviour", "TrackingTargetUIComponent" and
-// "CrimeRateUIComponent", and the systems "UIElementSystem" and "ResultSystem".
+// "CrimeRateUIComponent", the upgrade panel's entries "UpgradeUIComponent" and
+// "StackUIUpgrade", and the systems "UIElementSystem" and "ResultSystem".
 void RegisterUiTypes();

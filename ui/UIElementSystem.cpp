@@ -139,6 +139,7 @@ engine::Routine UIElementSystem::Flight(std::size_t index, float delay, glm::vec
 }
 
 void UIElementSystem::Land(std::size_t index, const std::function<void()>& callback) {
+  ElementLanded.Raise();
   if (callback) callback();
   if (index < _elementsPool.size()) {
     UpdateVisibleElementUI(_elementsPool[index].Get(), false);

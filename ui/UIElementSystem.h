@@ -7,6 +7,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Routine.h"
@@ -54,6 +55,9 @@ class UIElementSystem : public Morvane::GameSystemWithScreen<GameUI> {
 
   // The scene's one system, from the moment it starts; none before or once it is gone.
   static UIElementSystem* Instance(const engine::Engine& engine);
+
+  // As each icon lands on the counter (whatever its caller asked to hear).
+  engine::Event<> ElementLanded;
 
   // The first system of a scene to start becomes the instance.
   void Start() override;

@@ -1,10 +1,15 @@
 #include "app/desktop/DesktopLoop.h"
 
 #include <cstdio>
+#include <string>
 
 #include "app/desktop/DesktopSession.h"
+#include "app/desktop/SdlAudio.h"
 #include "app/desktop/Window.h"
+#include "engine/assets/Resources.h"
 #include "engine/input/InputModule.h"
+#include "engine/log/Log.h"
+#include "engine/services/Services.h"
 
 namespace patrol {
 
@@ -16,6 +21,17 @@ DesktopSupport ProbeDesktop() {
 
 int RunDesktop(const Options& options, engine::Engine& engine, const std::filesystem::path& dataDir) {
   Window window(options.windowWidth, options.windowHeight, options.fullscreen);
+  auto& services = engine.Module<engine::Services>();
+  std::string why;
+  if (auto audio = SdlAudio::Open(engine.Module<engine::Resources>().Root(), why))
+    services.SetAudio(std::move(audio));
+  else
+    engine::log::Debug("{}: the game plays silently", why);
+  // The device goes before the window shuts SDL down.
+  struct SilenceAtExit {
+    engine::Services& services;
+    ~SilenceAtExit() { services.SetAudio(nullptr); }
+  } silence{services};
   DesktopSession session(options, engine, window, dataDir);
   engine.LoadSceneNow(0);
 

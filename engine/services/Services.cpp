@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/NullAnalytics.h"
+#include "engine/services/NullAudio.h"
 #include "engine/services/NullHaptics.h"
 #include "engine/services/RecordingUrlOpener.h"
 
@@ -12,7 +13,8 @@ Services::Services(Engine& engine)
     : EngineModule(engine),
       haptics_(std::make_unique<NullHaptics>()),
       analytics_(std::make_unique<NullAnalytics>()),
-      urlOpener_(std::make_unique<RecordingUrlOpener>()) {}
+      urlOpener_(std::make_unique<RecordingUrlOpener>()),
+      audio_(std::make_unique<NullAudio>()) {}
 
 Services::~Services() = default;
 
@@ -26,6 +28,10 @@ void Services::SetAnalytics(std::unique_ptr<IAnalytics> analytics) {
 
 void Services::SetUrlOpener(std::unique_ptr<IUrlOpener> opener) {
   urlOpener_ = opener ? std::move(opener) : std::make_unique<RecordingUrlOpener>();
+}
+
+void Services::SetAudio(std::unique_ptr<IAudio> audio) {
+  audio_ = audio ? std::move(audio) : std::make_unique<NullAudio>();
 }
 
 void Services::UseAnalyticsFile(const std::filesystem::path& path) {

@@ -14,9 +14,10 @@ class GameObject;
 enum class UIDrawKind { Image, Text, Slider };
 ENGINE_ENUM_NAMES(UIDrawKind, Image, Text, Slider)
 
-// What an image's sprite draws as.
-enum class UIShape { Rect, RoundedRect, Circle, Coin, Ring, Arrow, Lock };
-ENGINE_ENUM_NAMES(UIShape, Rect, RoundedRect, Circle, Coin, Ring, Arrow, Lock)
+// What an image's sprite draws as. The last three are the upgrade icons: carrying
+// capacity, speed and impact force.
+enum class UIShape { Rect, RoundedRect, Circle, Coin, Ring, Arrow, Lock, Handcuffs, Bolt, Burst };
+ENGINE_ENUM_NAMES(UIShape, Rect, RoundedRect, Circle, Coin, Ring, Arrow, Lock, Handcuffs, Bolt, Burst)
 
 // One widget to draw this frame, in drawing order, as plain values: a renderer draws from
 // these fields alone and never reads the widgets. Geometry is in screen pixels with the
@@ -37,6 +38,9 @@ struct UIDrawItem {
   int fillOrigin = 0;
   float fillAmount = 1.0f;
   bool fillClockwise = true;
+  // Drawn in the grey look (the "grayscale" material): `color` is grey already, and a
+  // renderer greys the accents it adds to a shape of its own accord too.
+  bool grayscale = false;
 
   // Texts.
   std::string text;

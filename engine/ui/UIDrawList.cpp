@@ -18,7 +18,17 @@ UIShape UIDrawList::ShapeOf(std::string_view sprite) {
   if (sprite == "arrow") return UIShape::Arrow;
   if (sprite == "lock") return UIShape::Lock;
   if (sprite == "rounded" || sprite == "panel" || sprite == "button") return UIShape::RoundedRect;
+  if (sprite == "handcuffs") return UIShape::Handcuffs;
+  if (sprite == "bolt") return UIShape::Bolt;
+  if (sprite == "burst") return UIShape::Burst;
   return UIShape::Rect;
+}
+
+glm::vec4 UIDrawList::Grayscale(const glm::vec4& color) {
+  // Dimmed as well as grey, so a greyed entry reads as "not now" next to bright ones.
+  const float luma = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+  const float grey = luma * 0.7f;
+  return {grey, grey, grey, color.a};
 }
 
 void UIDrawList::Add(const UINode& node, std::vector<UIDrawItem>& out) {
@@ -39,7 +49,8 @@ void UIDrawList::Add(const UINode& node, std::vector<UIDrawItem>& out) {
     if (const auto* image = dynamic_cast<const UIImage*>(c.get())) {
       UIDrawItem item = base;
       item.kind = UIDrawKind::Image;
-      item.color = image->color() * tint;
+      item.grayscale = image->material() == kGrayscaleMaterial;
+      item.color = (item.grayscale ? Grayscale(image->color()) : image->color()) * tint;
       item.shape = ShapeOf(image->sprite());
       item.fillMethod = image->fillMethod();
       item.fillOrigin = image->fillOrigin();

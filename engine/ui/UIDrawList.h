@@ -13,9 +13,13 @@ namespace engine {
 class UIDrawList {
  public:
   static void Add(const UINode& node, std::vector<UIDrawItem>& out);
-  // "ring", "circle"/"dot", "coin", "arrow", "lock", "rounded"/"panel"/"button"; anything
-  // else is a plain rectangle.
+  // "ring", "circle"/"dot", "coin", "arrow", "lock", "rounded"/"panel"/"button",
+  // "handcuffs", "bolt", "burst"; anything else is a plain rectangle.
   static UIShape ShapeOf(std::string_view sprite);
+  // The colour in the grey look: its brightness as grey, a little dimmed, same alpha.
+  static glm::vec4 Grayscale(const glm::vec4& color);
+  // The image material that asks for the grey look.
+  static constexpr std::string_view kGrayscaleMaterial = "grayscale";
 };
 
 }  // namespace engine

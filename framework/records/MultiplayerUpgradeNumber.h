@@ -17,6 +17,14 @@ class MultiplayerUpgradeNumber {
 
   float MultiplierMeaning() const { return multiplierMeaning; }
 
+  // The drop step after a purchase: every updateMeaningMultiplayerCount - 1 purchases the
+  // factor drops by multiplierDecreasesNumber. Once it has come within 0.03 above the floor
+  // or below, it is held at the floor; the count is then kept, so every later purchase holds
+  // it there again.
+  void Multiply();
+  // How far above the floor the factor may still drop before it is held at the floor.
+  static constexpr float FLOOR_MARGIN = 0.03f;
+
   // False when a number could not have come from the designers (not finite): a damaged save.
   bool IsValid() const;
 

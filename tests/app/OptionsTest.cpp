@@ -96,6 +96,12 @@ TEST(Options, BadOptionsExitTwoWithOneLineNamingTheOptionAndWhatItAccepts) {
        "--autopilot and --input both steer the officer; give one of them"},
       {{"--input", "walk.txt", "--autopilot"},
        "--autopilot and --input both steer the officer; give one of them"},
+      {{"--set", "Configs/GameConfig._timeArrest"},
+       "--set 'Configs/GameConfig._timeArrest': expected ASSET.FIELD=VALUE, e.g. "
+       "Configs/GameConfig._timeArrest=1.0"},
+      {{"--set", "GameConfig=1"},
+       "--set 'GameConfig=1': expected ASSET.FIELD=VALUE, e.g. Configs/GameConfig._timeArrest=1.0"},
+      {{"--set"}, "--set needs a value"},
   };
   for (const Case& c : cases) {
     const Parsed p = Parse(c.args);
@@ -135,6 +141,14 @@ TEST(Options, NumbersAndSizesAreAcceptedAcrossTheWholeRangeTheHelpNames) {
       {{"--data-dir", "."}, [](const patrol::Options& o) { return o.dataDir == std::filesystem::path("."); }},
       {{"--headless", "--headless"}, [](const patrol::Options& o) { return o.headless; }},
       {{"--autopilot"}, [](const patrol::Options& o) { return o.autopilot && !o.input; }},
+      // Repeatable, kept in order; the value may hold '=' and spaces.
+      {{"--set", "Configs/GameConfig._timeArrest=1.0", "--set=Configs/Weapons/Bat.name=a = b"},
+       [](const patrol::Options& o) {
+         return o.overrides.size() == 2 && o.overrides[0].asset == "Configs/GameConfig" &&
+                o.overrides[0].field == "_timeArrest" && o.overrides[0].value == "1.0" &&
+                o.overrides[1].asset == "Configs/Weapons/Bat" && o.overrides[1].field == "name" &&
+                o.overrides[1].value == "a = b";
+       }},
   };
   for (const Case& c : cases) {
     const Parsed p = Parse(c.args);

@@ -177,3 +177,74 @@ TEST_F(PrisonDelivery, ACriminalPassingTheEntranceTwiceIsPaidOnceAndAFreeOneIsNe
 
 }  // namespace
 }  // namespace stationtest
+
+namespace stationtest {
+namespace {
+
+TEST_F(PrisonDelivery, ADeliveredCriminalThatNeverCrossedTheEntranceIsPaidOnceAsTheDeliveryEnds) {
+  Play();
+  EnemyBaseFSM& enemy = Arrested({2.0f, 0.0f, 0.0f});
+  const float reward = enemy.PriceEnemy;
+  PutOfficer(kPad);
+  ASSERT_TRUE(Until([&] { return PrisonBound(enemy); }, 3.0f));
+  // Already past the entrance when it is sent: no crossing to pay it at.
+  Must(enemy.Agent(), "agent").Warp({0.0f, 0.0f, -14.0f});
+  ASSERT_TRUE(Until([&] { return stack().Items().empty(); }, 20.0f));
+  ASSERT_EQ(paid.size(), 0u);  // its coins are still in the air
+  RunFor(2.0f);
+  ASSERT_EQ(paid.size(), 1u);
+  EXPECT_EQ(paid.front().amount, reward);
+  EXPECT_EQ(jailed.size(), 1u);
+}
+
+TEST_F(PrisonDelivery, WithoutTheCoinIconsTheRewardArrivesAsTheCriminalCrossesTheEntrance) {
+  Play();
+  engine.DestroyImmediate(Must(UIElementSystem::Instance(engine), "coin icons").gameObject());
+  ASSERT_EQ(UIElementSystem::Instance(engine), nullptr);
+  EnemyBaseFSM& enemy = Arrested({2.0f, 0.0f, 0.0f});
+  const engine::GameObject* criminal = &enemy.gameObject();
+  std::vector<float> passed;
+  Must(station().PoliceStationTrigger(), "entrance")
+      .TriggerEnterEvent.Subscribe([&](engine::GameObject& other) {
+        if (&other == criminal) passed.push_back(Now());
+      });
+  PutOfficer(kPad);
+  ASSERT_TRUE(Until([&] { return stack().Items().empty(); }, 20.0f));
+  ASSERT_EQ(passed.size(), 1u);
+  ASSERT_EQ(paid.size(), 1u);
+  EXPECT_EQ(paid.front().at, passed.front());
+}
+
+TEST_F(PrisonDelivery, ACarriedCriminalThatIsGoneIsNotWaitedFor) {
+  Play();
+  EnemyBaseFSM& gone = Arrested({2.0f, 0.0f, 0.0f});
+  Arrested({-2.0f, 0.0f, 0.0f});
+  PutOfficer(kPad);
+  ASSERT_TRUE(Until([&] { return PrisonBound(gone); }, 3.0f));
+  engine.Destroy(gone.gameObject());
+  ASSERT_TRUE(Until([&] { return stack().Items().empty(); }, 20.0f));
+  EXPECT_EQ(jailed.size(), 1u);
+  RunFor(DoorPrisonComponent::SLIDE_TIME + 0.1f);
+  EXPECT_TRUE(AtClosedPlace(prisonDoor(0)));
+}
+
+TEST_F(PrisonDelivery, ACriminalArrestedAsTheLastOneReachesItsCellStaysInTheOfficersHands) {
+  Play();
+  const EnemyBaseFSM& delivered = Arrested({2.0f, 0.0f, 0.0f});
+  EnemyBaseFSM& late = Free({-3.0f, 0.0f, -3.0f});
+  Must(late.HPCharacter(), "hit points").Damage(1000.0f);
+  PutOfficer(kPad);
+  // Still there: out of view, it goes only as the delivery ends.
+  ASSERT_TRUE(Until([&] { return delivered.InPrison(); }, 20.0f));
+  // Counted inside in this frame, the delivery ends in the next: he cuffs one more between.
+  ASSERT_EQ(stack().Items().size(), 1u);
+  Arrest(late);
+  Frames(2);
+  ASSERT_EQ(stack().Items().size(), 1u);
+  EXPECT_EQ(stack().Items().front().Get(), &late);
+  EXPECT_FALSE(PrisonBound(late));
+  EXPECT_EQ(ring().CurrentValue(), 0.0f);
+}
+
+}  // namespace
+}  // namespace stationtest

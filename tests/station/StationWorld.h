@@ -78,8 +78,8 @@ class StationWorld : public support::OfficerWorld {
 
   // A criminal of the first region, stunned, handcuffed and led by the officer, as an arrest
   // leaves it; the officer has room for it.
-  EnemyBaseFSM& Arrested(const glm::vec3& at) {
-    EnemyBaseFSM& enemy = Free(at);
+  EnemyBaseFSM& Arrested(const glm::vec3& at) { return Arrest(Free(at)); }
+  EnemyBaseFSM& Arrest(EnemyBaseFSM& enemy) {
     const auto carried = static_cast<std::int32_t>(stack().Items().size());
     if (carried >= stack().MaxItemInStack()) stack().UpdateMaxItemInStack(carried + 1);
     Must(enemy.HPCharacter(), "hit points").Damage(1000.0f);

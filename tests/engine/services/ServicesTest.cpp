@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/services/NullAudio.h"
 #include "engine/services/NullHaptics.h"
 #include "engine/services/RecordingAnalytics.h"
 #include "engine/services/RecordingUrlOpener.h"
@@ -25,6 +26,17 @@ TEST(Services, StartWithSeamsThatTouchNothingOutside) {
   auto* opener = dynamic_cast<engine::RecordingUrlOpener*>(&services.UrlOpener());
   ASSERT_NE(opener, nullptr);
   EXPECT_EQ(opener->Opened().size(), 1u);
+
+  auto* audio = dynamic_cast<engine::NullAudio*>(&services.Audio());
+  ASSERT_NE(audio, nullptr);
+  services.Audio().PlayMusic("Sounds/music", 0.3f);
+  services.Audio().Play("Sounds/coin", 1.0f);
+  services.Audio().SetMuted(true);
+  services.Audio().Play("Sounds/coin", 1.0f);  // muted: a device would drop it too
+  EXPECT_TRUE(services.Audio().Muted());
+  EXPECT_EQ(audio->PlayCount("Sounds/coin"), 1);
+  EXPECT_EQ(audio->PlayCount("Sounds/blow"), 0);
+  EXPECT_EQ(audio->Music(), "Sounds/music");
 }
 
 TEST(Services, HandOutWhatTheAppInstalledAndFallBackOnNull) {
@@ -45,6 +57,8 @@ TEST(Services, HandOutWhatTheAppInstalledAndFallBackOnNull) {
 
   services.SetHaptics(nullptr);
   EXPECT_NE(dynamic_cast<engine::NullHaptics*>(&services.Haptics()), nullptr);
+  services.SetAudio(nullptr);
+  EXPECT_NE(dynamic_cast<engine::NullAudio*>(&services.Audio()), nullptr);
 }
 
 }  // namespace

@@ -121,8 +121,31 @@ TEST_F(DrawItems, SpriteNamesMapToTheShapesARendererDraws) {
       {"rounded", UIShape::RoundedRect}, {"panel", UIShape::RoundedRect},
       {"button", UIShape::RoundedRect},  {"", UIShape::Rect},
       {"rect", UIShape::Rect},           {"Ring", UIShape::Rect},
+      {"handcuffs", UIShape::Handcuffs}, {"bolt", UIShape::Bolt},
+      {"burst", UIShape::Burst},
   };
   for (const auto& [sprite, shape] : cases) EXPECT_EQ(engine::UIDrawList::ShapeOf(sprite), shape) << sprite;
+}
+
+TEST_F(DrawItems, TheGrayscaleMaterialDrawsAnImageGreyAndDimmedWithItsAlpha) {
+  auto& hud = MakeCanvas("HUD");
+  auto& plain = Image(hud, "Plain", "coin");
+  plain.SetColor({1.0f, 0.8f, 0.2f, 0.9f});
+  auto& grey = Image(hud, "Grey", "coin");
+  grey.SetColor({1.0f, 0.8f, 0.2f, 0.9f});
+  grey.SetMaterial("grayscale");
+  engine.Module<engine::Screen>().SetSize(540, 960);
+
+  const std::vector<UIDrawItem> items = engine::UIRoot::CollectDrawList(engine.scene());
+  EXPECT_FALSE(Of(items, "Plain").grayscale);
+  EXPECT_EQ(Of(items, "Plain").color, glm::vec4(1.0f, 0.8f, 0.2f, 0.9f));
+  const UIDrawItem& item = Of(items, "Grey");
+  EXPECT_TRUE(item.grayscale);
+  const float grey_level = (0.3f + 0.59f * 0.8f + 0.11f * 0.2f) * 0.7f;
+  EXPECT_NEAR(item.color.r, grey_level, 1e-5f);
+  EXPECT_EQ(item.color.r, item.color.g);
+  EXPECT_EQ(item.color.g, item.color.b);
+  EXPECT_FLOAT_EQ(item.color.a, 0.9f);
 }
 
 TEST_F(DrawItems, TheLayoutKeepsTheFramesItemsOnlyWhenAskedAndAfterTheCamerasMoved) {
