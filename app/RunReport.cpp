@@ -174,7 +174,10 @@ nlohmann::json Autopilot(engine::Engine& engine) {
   return {{"goal", std::string(autopilot::NameOf(brain.goal()))},
           {"phase", std::string(autopilot::NameOf(brain.phase()))},
           {"target", Criminal(brain.target())},
+          {"visit", std::string(autopilot::NameOf(brain.visit()))},
           {"arrests", brain.arrests()},
+          {"purchases", brain.purchases()},
+          {"taps", pilot->Taps()},
           {"pathsPlanned", pilot->follower().Plans()}};
 }
 

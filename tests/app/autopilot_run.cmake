@@ -1,7 +1,9 @@
 # One minute of autopilot play on a first launch (a fresh data folder), as the issue's check
-# runs it: the bot arrests a criminal of Getto1 and leads it away with a full stack of one
-# ("MAX"), Getto's crime rate is lower than at the start, and the pointer has left the
-# arrested criminal for one still at large. A second run with the same seed plays the same.
+# runs it: the bot arrests criminals of Getto1 (whoever it still leads away is of Getto1, and
+# a full stack says "MAX"), Getto's crime rate is lower than at the start, and the pointer has
+# left the arrested criminals for one still at large. A second run with the same seed plays
+# the same. (The bot buys upgrades now, so by the minute's end it may have handed over all it
+# caught.)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -28,10 +30,19 @@ expect("no arrest in one minute" arrests GREATER_EQUAL 1)
 string(JSON count GET "${report}" officer stack count)
 string(JSON capacity GET "${report}" officer stack capacity)
 string(JSON label GET "${report}" officer stack label)
-expect("the stack is not 1 of 1 with MAX" count EQUAL 1 AND capacity EQUAL 1 AND label STREQUAL "MAX")
-string(JSON carriedRegion GET "${report}" officer stack items 0 region)
-string(JSON carriedId GET "${report}" officer stack items 0 id)
-expect("the carried criminal is not of Getto1" carriedRegion STREQUAL "Getto1")
+if(count EQUAL capacity)
+  expect("a full stack does not say MAX" label STREQUAL "MAX")
+endif()
+set(carriedIds "")
+if(count GREATER 0)
+  math(EXPR lastItem "${count} - 1")
+  foreach(i RANGE ${lastItem})
+    string(JSON carriedRegion GET "${report}" officer stack items ${i} region)
+    string(JSON carriedId GET "${report}" officer stack items ${i} id)
+    expect("a carried criminal is not of Getto1" carriedRegion STREQUAL "Getto1")
+    list(APPEND carriedIds ${carriedId})
+  endforeach()
+endif()
 
 string(JSON start GET "${report}" crimeRates Getto start)
 string(JSON current GET "${report}" crimeRates Getto current)
@@ -43,7 +54,8 @@ string(JSON pointed GET "${report}" pointer target id)
 math(EXPR last "${targets} - 1")
 string(JSON lastTarget GET "${report}" pointer targets ${last} id)
 expect("the pointer never took a second target" targets GREATER_EQUAL 2)
-expect("the pointer still leads to the arrested criminal" NOT pointed EQUAL carriedId AND lastTarget EQUAL pointed)
+list(FIND carriedIds "${pointed}" pointsAtCarried)
+expect("the pointer still leads to an arrested criminal" pointsAtCarried EQUAL -1 AND lastTarget EQUAL pointed)
 
 string(JSON open GET "${report}" regionsOpen)
 expect("Getto1 is not open" open MATCHES "Getto1")

@@ -11,6 +11,7 @@
 
 #include "autopilot/Autopilot.h"
 #include "engine/input/InputModule.h"
+#include "framework/records/BaseUpgrade.h"
 #include "player/PlayerDataComponent.h"
 #include "player/StackCharacterComponent.h"
 #include "support/ShippedDay.h"
@@ -88,13 +89,19 @@ TEST_F(AutopilotDays, PlaysTheFirstDayFromItsFirstArrestToTheNextMorning) {
   EXPECT_EQ(handovers, 3);
   EXPECT_FALSE(leftThePadWithPrisoners);
   EXPECT_THAT(states, ElementsAre("Game", "Result", "Game"));
-  // One tap on the button paid the day once, and the next day starts from the saved record.
-  EXPECT_EQ(pilot.Taps(), 1);
+  // A tap for each upgrade bought and one on the result's button, which paid the day once; the
+  // next day starts from the saved record.
+  EXPECT_EQ(pilot.Taps(), pilot.brain().purchases() + 1);
   EXPECT_EQ(saved.DayWorking, 1);
   EXPECT_EQ(saved.Level, 1);
   EXPECT_EQ(saved.LevelPlayer, 2);
   EXPECT_EQ(reward, 9);
   EXPECT_EQ(saved.Money, moneyAtResult + reward);
+  // The start money buys the cheapest upgrade at once; each tap on a row bought one level.
+  int levels = 0;
+  for (const auto& upgrade : saved.Upgrades) levels += upgrade ? upgrade->CurrentLevelUpgrade() : 0;
+  EXPECT_GE(pilot.brain().purchases(), 1);
+  EXPECT_EQ(levels, pilot.brain().purchases());
   EXPECT_THAT(LevelEvents(), ElementsAre("start level1", "complete level1", "start level2"));
   EXPECT_NE(pilot.brain().goal(), Goal::Collect);
 }
