@@ -14,7 +14,7 @@ const Autopilot* Autopilot::Of(engine::Engine& engine) {
 engine::JoystickSample Autopilot::Sample(double) {
   // A tap not taken last frame (nobody asked) is not made late.
   pending_.clear();
-  const Sight& sight = eyes_.Look();
+  const Sight& sight = eyes_.Look(brain_.WantsUpgradeButtons());
   if (officer_.Get() != sight.officer) {
     // A new day's scene (or the first): yesterday's plans mean nothing here.
     officer_ = sight.officer;

@@ -79,6 +79,9 @@ class Brain {
   Phase phase() const { return phase_; }
   EnemyBaseFSM* target() const { return target_.Get(); }
   Visit visit() const { return visit_; }
+  // Whether the next decision may tap a row of the upgrade panel, so the buttons are worth
+  // looking for: on the way to the pad or on it, before a tap.
+  bool WantsUpgradeButtons() const { return (visit_ == Visit::Approach || visit_ == Visit::Buy) && !tapped_; }
   // Arrests it saw complete on its own targets.
   std::int32_t arrests() const { return arrests_; }
   // Upgrades it saw bought by its own taps.

@@ -39,7 +39,7 @@ const SeenUpgrade* Sight::Upgrade(UpgradeType type) const {
   return nullptr;
 }
 
-const Sight& Eyes::Look() {
+const Sight& Eyes::Look(bool buttons) {
   Sight& s = sight_;
   s.time = engine_.time().time;
   s.officer = nullptr;
@@ -80,7 +80,7 @@ const Sight& Eyes::Look() {
   if (s.dayOver) {
     LookAtResult();
   } else {
-    LookAtUpgrades();
+    LookAtUpgrades(buttons);
   }
   return s;
 }
@@ -150,7 +150,7 @@ void Eyes::LookAtResult() {
   sight_.collect = found_.front();
 }
 
-void Eyes::LookAtUpgrades() {
+void Eyes::LookAtUpgrades(bool buttons) {
   Sight& s = sight_;
   for (const auto& handle : upgradeRows_) {
     const UPGRADE::UIBaseUpgrade* row = handle.Get();
@@ -162,7 +162,7 @@ void Eyes::LookAtUpgrades() {
   const GameUI* hud = hud_.Get();
   const engine::GameObject* panel = hud ? hud->UpgradePanel() : nullptr;
   s.upgradePanelOpen = panel && panel->activeInHierarchy();
-  if (!s.upgradePanelOpen) return;
+  if (!s.upgradePanelOpen || !buttons) return;
   wanted_.clear();
   for (const auto& handle : upgradeRows_) {
     const UPGRADE::UIBaseUpgrade* row = handle.Get();

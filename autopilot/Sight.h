@@ -96,14 +96,16 @@ class Eyes {
   static constexpr double STATION_SEARCH_SECONDS = 1.0;
 
   explicit Eyes(engine::Engine& engine) : engine_(engine) {}
-  const Sight& Look();
+  // `buttons`: look where the upgrade panel's buttons are, which takes a walk of the UI and a
+  // hit test for each; only worth it while a purchase is to be made.
+  const Sight& Look(bool buttons = true);
 
  private:
   void LookAtOfficer(PlayerDataComponent& officer);
   void FindZones();
   glm::vec3 Station();
   void LookAtResult();
-  void LookAtUpgrades();
+  void LookAtUpgrades(bool buttons);
   // Where each of `buttons` is on the screen and whether a tap there reaches it, in one walk.
   void FindButtons(const std::vector<const engine::UIButton*>& buttons, std::vector<SeenButton>& out);
 

@@ -77,11 +77,28 @@ void BM_Bake(benchmark::State& state) {
   engine::Engine e(1);
   auto& nav = e.Module<engine::NavMesh>();
   state.counters["buildings"] = MakeCity(e, 42);
-  for (auto _ : state) benchmark::DoNotOptimize(nav.Build());
+  // Settings that differ from the last bake's (in a value rasterizing does not read) make
+  // every bake rasterize its level afresh.
+  engine::NavBuildSettings settings;
+  for (auto _ : state) {
+    settings.maxObstacles = settings.maxObstacles == 256 ? 257 : 256;
+    benchmark::DoNotOptimize(nav.Build(settings));
+  }
   state.counters["tiles"] = nav.lastBuild().tiles;
   state.counters["polygons"] = nav.lastBuild().polygons;
 }
 BENCHMARK(BM_Bake)->Unit(benchmark::kMillisecond);
+
+// The same level baked again, as every working day's scene does: the last bake's tiles.
+void BM_BakeTheSameLevelAgain(benchmark::State& state) {
+  engine::Engine e(1);
+  auto& nav = e.Module<engine::NavMesh>();
+  MakeCity(e, 42);
+  nav.Build();
+  for (auto _ : state) benchmark::DoNotOptimize(nav.Build());
+  state.counters["reused"] = nav.lastBuild().reused ? 1 : 0;
+}
+BENCHMARK(BM_BakeTheSameLevelAgain)->Unit(benchmark::kMillisecond);
 
 void BM_PathQuery(benchmark::State& state) {
   engine::Engine e(1);

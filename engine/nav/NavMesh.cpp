@@ -65,8 +65,9 @@ bool NavMesh::Build(const NavBuildSettings& settings) {
     log::Warn("navmesh: nothing walkable among {} boxes; no navigation mesh", boxes.size());
     return false;
   }
-  log::Info("navmesh: baked {} tiles, {} polygons from {} boxes in {:.1f} ms", stats_.tiles, stats_.polygons,
-            stats_.sources, stats_.milliseconds);
+  log::Info("navmesh: baked {} tiles, {} polygons from {} boxes in {:.1f} ms{}", stats_.tiles,
+            stats_.polygons, stats_.sources, stats_.milliseconds,
+            stats_.reused ? " (the last bake's level again)" : "");
   // Carving obstacles that were already there cut the fresh mesh before anyone walks it.
   FlushObstacles();
   crowd_->RefreshAll();

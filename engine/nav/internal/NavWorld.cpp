@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -146,16 +147,37 @@ bool NavWorld::Build(const NavBuildSettings& settings, const std::vector<SourceB
   if (!planner_ || dtStatusFailed(planner_->init(mesh_.get(), kMaxSearchNodes)))
     throw std::runtime_error("navmesh bake: the path query could not be set up");
 
-  TileRasterizer rasterizer(settings, lo, hi, boxes, *compressor_);
-  for (int tz = 0; tz < tilesZ; ++tz) {
-    for (int tx = 0; tx < tilesX; ++tx) {
-      for (TileRasterizer::Layer& layer : rasterizer.Rasterize(tx, tz)) {
-        if (dtStatusFailed(cache_->addTile(layer.data, layer.size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+  // Each layer goes to the cache as its own copy (the cache frees what it is given); the
+  // bytes stay here for the next bake of the same level.
+  auto add = [&](const unsigned char* bytes, int size) {
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<std::size_t>(size), DT_ALLOC_PERM));
+    if (!data) throw std::runtime_error("navmesh bake: out of memory for a tile");
+    std::memcpy(data, bytes, static_cast<std::size_t>(size));
+    if (dtStatusFailed(cache_->addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+      dtFree(data);
+      const dtTileCacheLayerHeader* header = reinterpret_cast<const dtTileCacheLayerHeader*>(bytes);
+      log::Warn("navmesh bake: tile ({}, {}) has more layers than fit; some floors are left out", header->tx,
+                header->ty);
+    }
+  };
+  stats.reused = haveLastBake_ && lastBake_.settings == settings && lastBake_.boxes == boxes;
+  if (stats.reused) {
+    for (const std::vector<unsigned char>& layer : lastBake_.layers)
+      add(layer.data(), static_cast<int>(layer.size()));
+  } else {
+    haveLastBake_ = false;
+    lastBake_ = Rasterized{settings, boxes, {}};
+    TileRasterizer rasterizer(settings, lo, hi, boxes, *compressor_);
+    for (int tz = 0; tz < tilesZ; ++tz) {
+      for (int tx = 0; tx < tilesX; ++tx) {
+        for (TileRasterizer::Layer& layer : rasterizer.Rasterize(tx, tz)) {
+          lastBake_.layers.emplace_back(layer.data, layer.data + layer.size);
           dtFree(layer.data);
-          log::Warn("navmesh bake: tile ({}, {}) has more layers than fit; some floors are left out", tx, tz);
+          add(lastBake_.layers.back().data(), layer.size);
         }
       }
     }
+    haveLastBake_ = true;
   }
   for (int tz = 0; tz < tilesZ; ++tz)
     for (int tx = 0; tx < tilesX; ++tx)

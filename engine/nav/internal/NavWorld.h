@@ -30,7 +30,8 @@ class NavWorld {
   NavWorld& operator=(const NavWorld&) = delete;
 
   // Replaces the mesh with one baked from `boxes`; false when nothing is walkable. Throws
-  // when Detour or Recast fail.
+  // when Detour or Recast fail. The same settings and boxes as the last bake give the same
+  // mesh again from the layers that bake rasterized.
   bool Build(const NavBuildSettings& settings, const std::vector<SourceBox>& boxes, NavBuildStats& stats);
   void Clear();
   bool built() const { return mesh_ != nullptr; }
@@ -110,6 +111,17 @@ class NavWorld {
   };
   std::vector<TileNote> tiles_;
   std::vector<Area> changedTiles_;
+
+  // The last bake's input and the layers it rasterized, left when the mesh goes with its
+  // scene: a scene that reloads the same level (every working day does) is baked from them
+  // without rasterizing again, which is most of a bake.
+  struct Rasterized {
+    NavBuildSettings settings;
+    std::vector<SourceBox> boxes;
+    std::vector<std::vector<unsigned char>> layers;
+  };
+  Rasterized lastBake_;
+  bool haveLastBake_ = false;
 
   mutable std::vector<dtPolyRef> pathScratch_;
   mutable std::vector<dtPolyRef> corridorScratch_;
