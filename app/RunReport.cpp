@@ -13,10 +13,12 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Enum.h"
 #include "engine/core/OutputFile.h"
 #include "engine/nav/NavHit.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/ui/UIText.h"
+#include "events/EventLevelType.h"
 #include "framework/bootstrap/Bootstrap.h"
 #include "framework/records/GameData.h"
 #include "framework/records/PlayerData.h"
@@ -181,6 +183,19 @@ nlohmann::json Autopilot(engine::Engine& engine) {
           {"pathsPlanned", pilot->follower().Plans()}};
 }
 
+// Per kind, by name: how many started and how many ended over the run.
+nlohmann::json StreetEvents(const RunTally& tally) {
+  nlohmann::json out = nlohmann::json::object();
+  const RunTally::EventCounts started = tally.eventsStarted();
+  const RunTally::EventCounts ended = tally.eventsEnded();
+  for (EventLevelType kind : {EventLevelType::Smokes, EventLevelType::DrawsGraffiti, EventLevelType::Fight,
+                              EventLevelType::StealsBag}) {
+    const auto i = static_cast<std::size_t>(kind);
+    out[std::string(engine::EnumName(kind))] = {{"started", started[i]}, {"ended", ended[i]}};
+  }
+  return out;
+}
+
 }  // namespace
 
 nlohmann::json RunReport(const Options& options, engine::Engine& engine, int frames,
@@ -192,6 +207,7 @@ nlohmann::json RunReport(const Options& options, engine::Engine& engine, int fra
   r["analytics"] =
       options.noAnalytics ? nlohmann::json(nullptr) : nlohmann::json((dataDir / "analytics.jsonl").string());
   r["arrests"] = tally.arrests();
+  r["streetEvents"] = StreetEvents(tally);
   nlohmann::json blows = nlohmann::json::array();
   for (const RunTally::Blow& b : tally.blows())
     blows.push_back({{"time", b.time},

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Enum.h"
 #include "engine/core/GameObject.h"
+#include "events/EventLevelSystem.h"
 #include "framework/bootstrap/Bootstrap.h"
 #include "framework/records/BaseUpgrade.h"
 #include "framework/records/GameData.h"
@@ -42,6 +43,7 @@ void RunTally::Observe(engine::Engine& engine) {
   ObserveScene(*boot);
   ObservePointer(engine, *boot);
   ObserveFight(*boot);
+  ObserveEvents(*boot);
   const Morvane::GameData* data = boot->GameData();
   const PlayerDataComponent* officer = data ? data->PlayerData.Get() : nullptr;
   if (!officer) return;
@@ -153,6 +155,38 @@ void RunTally::OnBlow(float hpAfter) {
   if (blows_.size() >= MAX_BLOWS) return;
   blows_.push_back({engine_ ? engine_->time().time : 0.0, tuning->Damage(), hp->gameObject().GetName(),
                     hp->gameObject().GetInstanceID(), hpAfter});
+}
+
+void RunTally::ObserveEvents(const Morvane::Bootstrap& boot) {
+  const auto found = boot.systems.find(std::type_index(typeid(EventLevelSystem)));
+  if (found == boot.systems.end()) return;
+  Morvane::GameSystem* system = found->second.Get();
+  const auto* events = dynamic_cast<const EventLevelSystem*>(system);
+  if (!events) return;
+  if (eventSystem_.Get() != system) {
+    // A new day: yesterday's counters are final.
+    for (std::size_t i = 0; i < startedToday_.size(); ++i) {
+      startedBefore_[i] += startedToday_[i];
+      endedBefore_[i] += endedToday_[i];
+    }
+    eventSystem_ = system;
+  }
+  for (std::size_t i = 0; i < startedToday_.size(); ++i) {
+    startedToday_[i] = events->Started()[i];
+    endedToday_[i] = events->Finished()[i];
+  }
+}
+
+RunTally::EventCounts RunTally::eventsStarted() const {
+  EventCounts total{};
+  for (std::size_t i = 0; i < total.size(); ++i) total[i] = startedBefore_[i] + startedToday_[i];
+  return total;
+}
+
+RunTally::EventCounts RunTally::eventsEnded() const {
+  EventCounts total{};
+  for (std::size_t i = 0; i < total.size(); ++i) total[i] = endedBefore_[i] + endedToday_[i];
+  return total;
 }
 
 }  // namespace patrol

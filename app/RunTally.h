@@ -1,10 +1,12 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "framework/records/UpgradeType.h"
 
@@ -23,9 +25,10 @@ namespace patrol {
 
 // What the run report needs to know of the run as a whole rather than of its last frame:
 // how many arrests were made, which criminals the pointer led to, in turn, what the weapon
-// dealt at each blow and how each working day went. It looks once after every frame at a few
-// small things (the officer's stack, the pointer's target, the criminal he fights, the upgrade
-// levels) and hears the end of every day's scene, so it costs next to nothing and works
+// dealt at each blow, how each working day went and how many street events of each kind
+// started and ended. It looks once after every frame at a few small things (the officer's
+// stack, the pointer's target, the criminal he fights, the upgrade levels, the street events'
+// counters) and hears the end of every day's scene, so it costs next to nothing and works
 // whoever holds the stick.
 class RunTally {
  public:
@@ -83,6 +86,11 @@ class RunTally {
   std::int32_t blowCount() const { return blowCount_; }
   // The days finished so far, in order.
   const std::vector<Day>& days() const { return days_; }
+  // Street events of each kind (by EventLevelType value) started and ended over every day
+  // of the run.
+  using EventCounts = std::array<std::int32_t, 5>;
+  EventCounts eventsStarted() const;
+  EventCounts eventsEnded() const;
 
  private:
   void ObservePointer(const engine::Engine& engine, const Morvane::Bootstrap& boot);
@@ -94,6 +102,7 @@ class RunTally {
   // Heard on the bootstrap's game end, which only the result's button asks for.
   void OnGameEnd();
   void EndOfDay(const engine::Engine& engine, const Morvane::Bootstrap& boot);
+  void ObserveEvents(const Morvane::Bootstrap& boot);
 
   engine::Handle<engine::GameObject> officer_;
   std::int64_t carried_ = 0;
@@ -114,6 +123,10 @@ class RunTally {
   std::int64_t frames_ = 0;
   double dayStart_ = 0.0;
   std::vector<Day> days_;
+  // A day's counters live in its event system; the finished days' are kept here.
+  engine::Handle<engine::Component> eventSystem_;
+  EventCounts startedBefore_{}, endedBefore_{};
+  EventCounts startedToday_{}, endedToday_{};
 };
 
 }  // namespace patrol

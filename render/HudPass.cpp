@@ -93,6 +93,63 @@ void DrawIcon(ImDrawList* dl, engine::UIShape shape, ImVec2 c, float r, ImU32 co
   }
 }
 
+// The settings' icons in a box of half-size r around c (y down).
+void DrawSettingsIcon(ImDrawList* dl, engine::UIShape shape, ImVec2 c, float r, ImU32 col) {
+  auto at = [&](float x, float y) { return ImVec2(c.x + x * r, c.y + y * r); };
+  if (shape == engine::UIShape::Gear) {
+    // Eight teeth round a ring.
+    constexpr int kTeeth = 8;
+    for (int k = 0; k < kTeeth; ++k) {
+      const float a = 2.0f * IM_PI * static_cast<float>(k) / kTeeth;
+      const float w = 0.2f;
+      const ImVec2 d(std::cos(a), std::sin(a)), n(-d.y, d.x);
+      const ImVec2 p[4] = {at(d.x * 0.6f + n.x * w, d.y * 0.6f + n.y * w),
+                           at(d.x * 0.98f + n.x * w * 0.8f, d.y * 0.98f + n.y * w * 0.8f),
+                           at(d.x * 0.98f - n.x * w * 0.8f, d.y * 0.98f - n.y * w * 0.8f),
+                           at(d.x * 0.6f - n.x * w, d.y * 0.6f - n.y * w)};
+      dl->AddConvexPolyFilled(p, 4, col);
+    }
+    dl->AddCircle(c, r * 0.55f, col, 32, r * 0.26f);
+  } else if (shape == engine::UIShape::Speaker) {
+    const ImVec2 box[4] = {at(-0.85f, -0.3f), at(-0.45f, -0.3f), at(-0.45f, 0.3f), at(-0.85f, 0.3f)};
+    dl->AddConvexPolyFilled(box, 4, col);
+    const ImVec2 cone[4] = {at(-0.5f, -0.3f), at(0.05f, -0.8f), at(0.05f, 0.8f), at(-0.5f, 0.3f)};
+    dl->AddConvexPolyFilled(cone, 4, col);
+    for (float k : {0.45f, 0.8f}) {
+      dl->PathArcTo(at(0.05f, 0.0f), r * k, -0.8f, 0.8f, 12);
+      dl->PathStroke(col, 0, r * 0.13f);
+    }
+  } else {
+    // A phone buzzing: its body and two shakes either side.
+    dl->AddRect(at(-0.33f, -0.8f), at(0.33f, 0.8f), col, r * 0.14f, 0, r * 0.14f);
+    dl->AddCircleFilled(at(0.0f, 0.55f), r * 0.08f, col, 8);
+    for (float side : {-1.0f, 1.0f})
+      for (float k : {0.55f, 0.78f}) dl->AddLine(at(side * k, -0.35f), at(side * k, 0.35f), col, r * 0.1f);
+  }
+}
+
+// A switch: a pill with its knob at the right (on, in the item's colour) or the left (off, grey).
+void DrawToggle(ImDrawList* dl, const engine::UIDrawItem& item, const Box& b) {
+  const bool on = item.shape == engine::UIShape::ToggleOn;
+  const glm::vec4 off{0.36f, 0.39f, 0.46f, item.color.a};
+  const float radius = b.h * 0.5f;
+  dl->AddRectFilled(b.min, b.max, Color(on ? item.color : off), radius);
+  const float knob = radius * 0.78f;
+  const ImVec2 centre(on ? b.max.x - radius : b.min.x + radius, (b.min.y + b.max.y) * 0.5f);
+  dl->AddCircleFilled(ImVec2(centre.x, centre.y + knob * 0.08f), knob, Color({0, 0, 0, 0.25f * item.color.a}),
+                      32);
+  dl->AddCircleFilled(centre, knob, Color({1, 1, 1, item.color.a}), 32);
+}
+
+// The pad's focus: a bright frame round the widget, breathing so the eye finds it.
+void DrawFocus(ImDrawList* dl, const Box& b, double seconds) {
+  const float pad = std::max(4.0f, std::min(b.w, b.h) * 0.08f);
+  const float pulse = 0.75f + 0.25f * static_cast<float>(std::sin(seconds * 6.0));
+  const float rounding = std::min(b.w, b.h) * 0.25f + pad;
+  dl->AddRect(ImVec2(b.min.x - pad, b.min.y - pad), ImVec2(b.max.x + pad, b.max.y + pad),
+              Color({1.0f, 0.86f, 0.25f, pulse}), rounding, 0, std::max(3.0f, pad * 0.7f));
+}
+
 void DrawImage(ImDrawList* dl, const engine::UIDrawItem& item, const Box& b) {
   using engine::UIShape;
   const ImU32 col = Color(item.color);
@@ -126,6 +183,11 @@ void DrawImage(ImDrawList* dl, const engine::UIDrawItem& item, const Box& b) {
   } else if (item.shape == UIShape::Handcuffs || item.shape == UIShape::Bolt ||
              item.shape == UIShape::Burst) {
     DrawIcon(dl, item.shape, c, r, col);
+  } else if (item.shape == UIShape::Gear || item.shape == UIShape::Speaker ||
+             item.shape == UIShape::Vibration) {
+    DrawSettingsIcon(dl, item.shape, c, r, col);
+  } else if (item.shape == UIShape::ToggleOn || item.shape == UIShape::ToggleOff) {
+    DrawToggle(dl, item, b);
   } else if (item.fillMethod == engine::FillMethod::Radial360) {
     DrawPie(dl, c, r, fill, item.fillClockwise, col);
   } else {
@@ -143,7 +205,9 @@ void DrawImage(ImDrawList* dl, const engine::UIDrawItem& item, const Box& b) {
       else
         max.y = min.y + h;
     }
-    const float rounding = item.shape == UIShape::RoundedRect ? std::min(b.w, b.h) * 0.25f : 0.0f;
+    // A quarter of the short side rounds a button; a big panel keeps a modest corner.
+    const float rounding =
+        item.shape == UIShape::RoundedRect ? std::min(std::min(b.w, b.h) * 0.25f, 48.0f * item.scale) : 0.0f;
     dl->AddRectFilled(min, max, col, rounding);
   }
 }
@@ -228,6 +292,7 @@ void HudPass::Draw(const engine::Engine& engine, int width, int height, bool pau
     switch (item.kind) {
       case engine::UIDrawKind::Image:
         DrawImage(dl, item, b);
+        if (item.focused) DrawFocus(dl, b, engine.time().unscaledTime);
         break;
       case engine::UIDrawKind::Text:
         DrawText(dl, item.bold ? bold_ : regular_, item, b);

@@ -5,6 +5,7 @@
 
 #include "app/desktop/RumbleHaptics.h"
 #include "engine/camera/Screen.h"
+#include "engine/core/GamePause.h"
 #include "engine/core/OutputFile.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/ManualInput.h"
@@ -65,6 +66,22 @@ void DesktopSession::RouteInput(const WindowInput& in) {
     }
   }
   draw_.renderer().SetPointer(in.pointer.x, in.pointer.y, in.pointerHeld);
+  // The pad and the keys work the screens' buttons through the UI's focus.
+  if (in.back) ui.Back();
+  if (in.padButton) ui.ShowFocus();
+  int steps = in.navigate;
+  if (engine_.Module<engine::GamePause>().Paused()) {
+    // Nobody walks while the game stands still: the keys and the stick move the focus, one
+    // step each time the stick is pushed past half way.
+    steps += in.keyNavigate;
+    const int stick = in.pad.y > 0.5f ? -1 : in.pad.y < -0.5f ? 1 : 0;
+    if (stick != 0 && stick != stickStep_) steps += stick;
+    stickStep_ = stick;
+  } else {
+    stickStep_ = 0;
+  }
+  if (steps != 0) ui.MoveFocus(steps);
+  if (in.submit) ui.Submit();
   if (manual_) {
     const bool dragging = input.floating().IsPressed();
     const glm::vec2 dir = dragging ? input.floating().Value() : engine::Joystick::Clamp(in.keys + in.pad);
@@ -72,7 +89,7 @@ void DesktopSession::RouteInput(const WindowInput& in) {
   }
 }
 
-bool DesktopSession::Step(const WindowInput& in, float dt) {
+bool DesktopSession::Step(const WindowInput& in, float dt, bool draw) {
   if (in.quit) return false;
   if (in.toggleFullscreen) window_.ToggleFullscreen();
   if (in.toggleInspector) inspector_ = !inspector_;
@@ -82,18 +99,19 @@ bool DesktopSession::Step(const WindowInput& in, float dt) {
     engine_.Module<engine::Screen>().SetSize(std::max(size_.x, 1), std::max(size_.y, 1));
   }
   // Losing focus stops game time; real-time waits and the UI keep going.
+  auto& pause = engine_.Module<engine::GamePause>();
   if (in.focusLost && !paused_) {
     paused_ = true;
-    savedScale_ = engine_.time().timeScale;
-    engine_.time().timeScale = 0.0f;
+    pause.Hold(kFocusPause);
     engine_.Module<engine::InputModule>().floating().Cancel();
   }
   if (in.focusGained && paused_) {
     paused_ = false;
-    engine_.time().timeScale = savedScale_;
+    pause.Release(kFocusPause);
   }
   RouteInput(in);
   draw_.SetTarget(size_.x, size_.y, {paused_, inspector_, dt});
+  draw_.SetDrawing(draw);
   engine_.Frame(dt);
   if (engine_.QuitRequested()) return false;
   if (in.screenshot) {

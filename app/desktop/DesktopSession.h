@@ -23,10 +23,14 @@ class DesktopSession {
   DesktopSession(const DesktopSession&) = delete;
   DesktopSession& operator=(const DesktopSession&) = delete;
 
-  // One frame with this input and frame time; false once the player closed the window or
-  // the game quit.
-  bool Step(const WindowInput& in, float dt);
+  // One frame with this input and frame time, drawn unless `draw` is off; false once the
+  // player closed the window or the game quit.
+  bool Step(const WindowInput& in, float dt, bool draw = true);
 
+  // The name the window's focus loss pauses the game under.
+  static constexpr const char* kFocusPause = "focus";
+
+  // Out of focus (the settings' pause is the game's own).
   bool Paused() const { return paused_; }
   bool InspectorShown() const { return inspector_; }
   glm::ivec2 Size() const { return size_; }
@@ -44,7 +48,7 @@ class DesktopSession {
   glm::ivec2 size_{0};
   bool paused_ = false;
   bool inspector_ = false;
-  float savedScale_ = 1.0f;
+  int stickStep_ = 0;  // the stick's last push while paused: -1 up, 1 down, 0 neither
 };
 
 }  // namespace patrol

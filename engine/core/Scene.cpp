@@ -105,6 +105,24 @@ void Scene::OnReparented(GameObject& go, bool wasRoot) {
   } else if (!wasRoot && isRoot) {
     roots_.push_back(&go);
   }
+  // A destroy takes effect at the end of the frame on the hierarchy as it is then: a child
+  // taken out of a dying object before that lives on.
+  // (While the frame's destroys are carried out the hierarchy is theirs: nothing comes back.)
+  if (!flushing_ && go.IsDestroying() && (isRoot || !go.transform().parent()->gameObject().IsDestroying()))
+    Revive(go);
+}
+
+bool Scene::IsQueued(const Object& o) const {
+  return std::any_of(destroyQueue_.begin(), destroyQueue_.end(),
+                     [&o](const Handle<Object>& h) { return h.Get() == &o; });
+}
+
+void Scene::Revive(GameObject& go) {
+  if (IsQueued(go)) return;
+  go.destroying_ = false;
+  for (auto& c : go.components_)
+    if (!IsQueued(*c)) c->destroying_ = false;
+  for (Transform* child : go.transform().children()) Revive(child->gameObject());
 }
 
 int Scene::RootIndex(const GameObject& go) const {
@@ -364,6 +382,11 @@ void Scene::CompactLists() {
 }
 
 void Scene::FlushDestroyed() {
+  flushing_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{flushing_};
   // OnDestroy may destroy more; keep going until the queue stays empty.
   while (!destroyQueue_.empty()) {
     std::vector<Handle<Object>> queue = std::move(destroyQueue_);

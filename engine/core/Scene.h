@@ -94,6 +94,10 @@ class Scene {
   void Awaken(Component& c);
   void SetActiveState(GameObject& go, bool parentActive);
   void MarkDestroying(GameObject& go);
+  // Takes back the marks a dying parent put on `go` and below; what was destroyed itself
+  // keeps its mark.
+  void Revive(GameObject& go);
+  bool IsQueued(const Object& o) const;
   void TearDown(GameObject& go);
   void TearDown(Component& c);
   // Releases a torn-down object with everything below it (memory at the end of the frame).
@@ -128,6 +132,7 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   bool listsDirty_ = false;
+  bool flushing_ = false;                    // the frame's destroys are being carried out
   std::vector<Transform*> parentsToUnlink_;  // lost children in the current destroy batch
   bool rootsToUnlink_ = false;
   bool clearing_ = false;

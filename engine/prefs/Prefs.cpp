@@ -60,7 +60,7 @@ void CreatePrivateFile(const fs::path& file) {
 
 }  // namespace
 
-std::unique_ptr<Prefs> Prefs::Open(const fs::path& file) {
+std::unique_ptr<Prefs> Prefs::Open(const fs::path& file, Durability durability) {
   const bool inMemory = file == ":memory:";
   if (!inMemory) {
     CreatePrivateFolders(file, file.parent_path());
@@ -71,9 +71,9 @@ std::unique_ptr<Prefs> Prefs::Open(const fs::path& file) {
                                                  kBusyTimeoutMs);
     // The first statement reads the header: this is where a file that is not a database fails.
     db->exec("PRAGMA journal_mode=WAL");
-    // NORMAL in WAL mode can lose the last write on power loss but never corrupts; FULL costs
-    // ten times as much per write.
-    db->exec("PRAGMA synchronous=NORMAL");
+    // FULL syncs the log at every commit, NORMAL only at checkpoints. The game saves a few
+    // times a minute, so the sync a save costs is worth the save it keeps.
+    db->exec(durability == Durability::PowerLoss ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
     db->exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
     return std::unique_ptr<Prefs>(new Prefs(file, std::move(db)));
   } catch (const SQLite::Exception& e) {

@@ -22,10 +22,21 @@ namespace engine {
 // crash or a kill mid-save leaves the previous value or the new one, never half of it.
 class Prefs {
  public:
+  // What a write that has returned survives (docs/saves.md weighs the two).
+  enum class Durability {
+    // The game's store: each commit is on the disk before the write returns (synchronous=FULL),
+    // so not even a power cut takes back a save the game has made.
+    PowerLoss,
+    // The program being killed, but not the machine losing power, which may take back the
+    // last commits (synchronous=NORMAL). Never corrupt either way.
+    Crash,
+  };
+
   // ":memory:" gives a database that lives as long as the object (tests). Otherwise the
   // parent folder is created private to the user (0700) if missing, and so is the file (0600).
   // Throws PrefsError naming the file when it cannot be opened or is not a database.
-  static std::unique_ptr<Prefs> Open(const std::filesystem::path& file);
+  static std::unique_ptr<Prefs> Open(const std::filesystem::path& file,
+                                     Durability durability = Durability::PowerLoss);
   ~Prefs();
   Prefs(const Prefs&) = delete;
   Prefs& operator=(const Prefs&) = delete;

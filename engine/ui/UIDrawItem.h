@@ -14,10 +14,28 @@ class GameObject;
 enum class UIDrawKind { Image, Text, Slider };
 ENGINE_ENUM_NAMES(UIDrawKind, Image, Text, Slider)
 
-// What an image's sprite draws as. The last three are the upgrade icons: carrying
-// capacity, speed and impact force.
-enum class UIShape { Rect, RoundedRect, Circle, Coin, Ring, Arrow, Lock, Handcuffs, Bolt, Burst };
-ENGINE_ENUM_NAMES(UIShape, Rect, RoundedRect, Circle, Coin, Ring, Arrow, Lock, Handcuffs, Bolt, Burst)
+// What an image's sprite draws as. Handcuffs, Bolt and Burst are the upgrade icons (carrying
+// capacity, speed and impact force); Gear, Speaker and Vibration the settings' icons; a
+// switch is a toggle drawn on or off.
+enum class UIShape {
+  Rect,
+  RoundedRect,
+  Circle,
+  Coin,
+  Ring,
+  Arrow,
+  Lock,
+  Handcuffs,
+  Bolt,
+  Burst,
+  Gear,
+  Speaker,
+  Vibration,
+  ToggleOn,
+  ToggleOff
+};
+ENGINE_ENUM_NAMES(UIShape, Rect, RoundedRect, Circle, Coin, Ring, Arrow, Lock, Handcuffs, Bolt, Burst, Gear,
+                  Speaker, Vibration, ToggleOn, ToggleOff)
 
 // One widget to draw this frame, in drawing order, as plain values: a renderer draws from
 // these fields alone and never reads the widgets. Geometry is in screen pixels with the
@@ -31,6 +49,7 @@ struct UIDrawItem {
   float scale = 1.0f;     // screen pixels per canvas unit
   float depth = 0.0f;     // world-space panels: distance in front of the camera
   glm::vec4 color{1.0f};  // images and texts; a slider's tint, already applied to its colours
+  bool focused = false;   // belongs to the widget the pad's focus is on: drawn highlighted
 
   // Images: the shape filled to fillAmount (1 when the image has no fill method).
   UIShape shape = UIShape::Rect;

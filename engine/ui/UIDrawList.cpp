@@ -21,6 +21,11 @@ UIShape UIDrawList::ShapeOf(std::string_view sprite) {
   if (sprite == "handcuffs") return UIShape::Handcuffs;
   if (sprite == "bolt") return UIShape::Bolt;
   if (sprite == "burst") return UIShape::Burst;
+  if (sprite == "gear") return UIShape::Gear;
+  if (sprite == "speaker") return UIShape::Speaker;
+  if (sprite == "vibration") return UIShape::Vibration;
+  if (sprite == "toggle_on") return UIShape::ToggleOn;
+  if (sprite == "toggle_off") return UIShape::ToggleOff;
   return UIShape::Rect;
 }
 
@@ -34,8 +39,11 @@ glm::vec4 UIDrawList::Grayscale(const glm::vec4& color) {
 void UIDrawList::Add(const UINode& node, std::vector<UIDrawItem>& out) {
   if (!node.onScreen || node.alpha <= 0.0f) return;
   glm::vec4 tint(1.0f);
-  if (const UISelectable* s = node.object->GetComponent<UISelectable>(); s && s->enabled())
+  bool focused = false;
+  if (const UISelectable* s = node.object->GetComponent<UISelectable>(); s && s->enabled()) {
     tint = s->StateTint(node.interactable);
+    focused = s->IsFocused();
+  }
   tint.a *= node.alpha;
 
   UIDrawItem base;
@@ -44,6 +52,7 @@ void UIDrawList::Add(const UINode& node, std::vector<UIDrawItem>& out) {
   base.quad = node.quad;
   base.scale = node.scale;
   base.depth = node.depth;
+  base.focused = focused;
   for (const auto& c : node.object->components()) {
     if (!c->IsAlive() || !c->enabled()) continue;
     if (const auto* image = dynamic_cast<const UIImage*>(c.get())) {

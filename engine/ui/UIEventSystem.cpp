@@ -4,9 +4,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIGraphic.h"
 #include "engine/ui/UISelectable.h"
 #include "engine/ui/UITree.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -79,7 +83,92 @@ bool UIEventSystem::IsPointerOverUI(int pointerId) const {
   return it != pointers_.end() && it->second.overUI;
 }
 
+std::vector<UISelectable*> UIEventSystem::Focusable(const Scan& scan) const {
+  struct Entry {
+    UISelectable* button;
+    glm::vec2 centre;
+  };
+  std::vector<Entry> found;
+  for (const auto& [object, selectable] : scan.selectables) {
+    auto* button = dynamic_cast<UIButton*>(EnabledSelectable(*object));
+    if (!button || !button->navigation()) continue;
+    const glm::vec2 centre = selectable.quad.Center();
+    // Covered buttons (under a backdrop, behind a panel) are out of reach, as for a finger;
+    // greyed ones can be focused, but not pressed.
+    if (TopHit(scan, centre).target != button) continue;
+    found.push_back({button, centre});
+  }
+  // Reading order: rows from the top (y is up), then from the left; rows within a few pixels.
+  std::sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) {
+    if (std::abs(a.centre.y - b.centre.y) > 4.0f) return a.centre.y > b.centre.y;
+    return a.centre.x < b.centre.x;
+  });
+  std::vector<UISelectable*> out;
+  for (const Entry& e : found) out.push_back(e.button);
+  return out;
+}
+
+void UIEventSystem::SetFocus(UISelectable* s) {
+  if (UISelectable* old = focus_.Get()) old->focused_ = false;
+  focus_ = s ? Handle<UISelectable>(s) : Handle<UISelectable>();
+  if (s) s->focused_ = focusShown_;
+}
+
+UISelectable* UIEventSystem::Focused() {
+  const std::vector<UISelectable*> reachable = Focusable(ScanUI());
+  UISelectable* now = focus_.Get();
+  if (std::find(reachable.begin(), reachable.end(), now) == reachable.end())
+    SetFocus(reachable.empty() ? nullptr : reachable.front());
+  return focus_.Get();
+}
+
+void UIEventSystem::MoveFocus(int step) {
+  focusShown_ = true;
+  const std::vector<UISelectable*> reachable = Focusable(ScanUI());
+  if (reachable.empty()) {
+    SetFocus(nullptr);
+    return;
+  }
+  const auto at = std::find(reachable.begin(), reachable.end(), focus_.Get());
+  if (at == reachable.end()) {
+    SetFocus(reachable.front());
+    return;
+  }
+  const auto n = static_cast<int>(reachable.size());
+  const int index = ((static_cast<int>(at - reachable.begin()) + step) % n + n) % n;
+  SetFocus(reachable[static_cast<std::size_t>(index)]);
+}
+
+bool UIEventSystem::Submit() {
+  focusShown_ = true;
+  UISelectable* s = Focused();
+  if (!s) return false;
+  s->focused_ = true;
+  const Scan scan = ScanUI();
+  const auto node = scan.selectables.find(&s->gameObject());
+  if (node == scan.selectables.end() || !node->second.interactable || !s->interactable()) return false;
+  const glm::vec2 centre = node->second.quad.Center();
+  s->OnPointerClick(MakeEvent(-1, centre, node->second.quad));
+  return true;
+}
+
+void UIEventSystem::ShowFocus() {
+  focusShown_ = true;
+  if (UISelectable* s = Focused()) s->focused_ = true;
+}
+
+void UIEventSystem::HideFocus() {
+  focusShown_ = false;
+  if (UISelectable* s = focus_.Get()) s->focused_ = false;
+}
+
+void UIEventSystem::OnInput() {
+  // Only a pad player sees the focus; nobody else pays for the walk.
+  if (focusShown_) Focused();
+}
+
 bool UIEventSystem::PointerDown(int pointerId, glm::vec2 position) {
+  HideFocus();
   if (auto old = pointers_.find(pointerId); old != pointers_.end()) {
     // A press without a release before it (a lost event): forget the old one quietly.
     Release(old->second, pointerId, position, nullptr, false);

@@ -11,6 +11,7 @@ glm::vec4 UISelectable::StateTint(bool groupsInteractable) const {
 void UISelectable::VisitFields(FieldVisitor& v) {
   Component::VisitFields(v);
   ::engine::Visit(v, "interactable", interactable_);
+  ::engine::Visit(v, "navigation", navigation_);
   ::engine::Visit(v, "pressedTint", pressedTint_);
   ::engine::Visit(v, "disabledTint", disabledTint_);
 }

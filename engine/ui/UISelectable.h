@@ -17,6 +17,12 @@ class UISelectable : public Component {
   void SetInteractable(bool on) { interactable_ = on; }
   // Held down by a pointer that pressed it.
   bool IsPressed() const { return pressed_; }
+  // Whether a pad or the keys can move the focus onto it (buttons only); the designers turn
+  // it off for buttons a pad reaches another way (the settings button: Start).
+  bool navigation() const { return navigation_; }
+  void SetNavigation(bool on) { navigation_ = on; }
+  // The pad's focus is on it and shown: drawn highlighted, pressed by the pad's A.
+  bool IsFocused() const { return focused_; }
 
   const glm::vec4& pressedTint() const { return pressedTint_; }
   const glm::vec4& disabledTint() const { return disabledTint_; }
@@ -36,6 +42,8 @@ class UISelectable : public Component {
   friend class UIEventSystem;
   bool interactable_ = true;
   bool pressed_ = false;
+  bool navigation_ = true;
+  bool focused_ = false;
   glm::vec4 pressedTint_{0.78f, 0.78f, 0.78f, 1.0f};
   glm::vec4 disabledTint_{0.78f, 0.78f, 0.78f, 0.5f};
 };

@@ -58,10 +58,10 @@ TEST_F(SettingsPrefab, StartsWithTheWindowHiddenAndItsButtonsWired) {
   EXPECT_EQ(engine.scene().Find("Settings/Window"), nullptr);  // switched off
 
   Part<engine::UIButton>(engine, "Settings/Settings Button").onClick.Raise();
-  auto& picture = Part<engine::UIImage>(engine, "Settings/Window/Haptic Button");
-  EXPECT_EQ(picture.sprite(), "circle");
-  Part<engine::UIButton>(engine, "Settings/Window/Haptic Button").onClick.Raise();
-  EXPECT_EQ(picture.sprite(), "ring");
+  auto& picture = Part<engine::UIImage>(engine, "Settings/Window/Panel/Haptic Button");
+  EXPECT_EQ(picture.sprite(), "toggle_on");
+  Part<engine::UIButton>(engine, "Settings/Window/Panel/Haptic Button").onClick.Raise();
+  EXPECT_EQ(picture.sprite(), "toggle_off");
   engine.scene().Clear();
 }
 

@@ -37,7 +37,7 @@ class SettingsScreen : public support::ShippedDay {
   }
 
   static constexpr const char* kOpen = "UI/Canvas/Settings/Settings Button";
-  static constexpr const char* kSound = "UI/Canvas/Settings/Window/Sound Button";
+  static constexpr const char* kSound = "UI/Canvas/Settings/Window/Panel/Sound Button";
   engine::MixerAudio* mixer = nullptr;
 };
 

@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "SyncCounter.h"
 #include "engine/prefs/Prefs.h"
 
 namespace {
@@ -177,6 +179,37 @@ TEST_F(PrefsFile, EachWriteIsCommittedAtOnce) {
   EXPECT_EQ(reader->GetString("coins"), "ten");
   writer->DeleteAll();
   EXPECT_FALSE(reader->HasKey("coins"));
+}
+
+// Every kind of write, and whether it reached the disk before returning: the log is synced at
+// each commit of the game's store, and only at checkpoints of a store that may lose the last
+// writes to a power cut.
+TEST_F(PrefsFile, EveryWriteOfTheGamesStoreIsOnTheDiskBeforeItReturns) {
+  struct Case {
+    const char* name;
+    std::optional<Prefs::Durability> durability;  // none: as the game opens it
+    bool syncedAtEachWrite;
+  };
+  const Case cases[] = {{"the game's store", std::nullopt, true},
+                        {"power-loss proof", Prefs::Durability::PowerLoss, true},
+                        {"crash proof only", Prefs::Durability::Crash, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = Root() / (std::string(c.name) + ".db");
+    test::SyncCounter counter;
+    auto prefs = c.durability ? Prefs::Open(file, *c.durability) : Prefs::Open(file);
+    const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+        {"SetString", [&] { prefs->SetString("saveKey", "UFRSTAE="); }},
+        {"SetInt", [&] { prefs->SetInt("soundOn", 1); }},
+        {"MoveKey", [&] { prefs->MoveKey("saveKey", "saveKey.old"); }},
+        {"DeleteKey", [&] { prefs->DeleteKey("soundOn"); }},
+        {"DeleteAll", [&] { prefs->DeleteAll(); }}};
+    for (const auto& [name, write] : writes) {
+      const int before = counter.LogSyncs();
+      write();
+      EXPECT_EQ(counter.LogSyncs() > before, c.syncedAtEachWrite) << name;
+    }
+  }
 }
 
 TEST_F(PrefsFile, CreatesAPrivateFolderAndFileWhateverTheUmask) {

@@ -24,10 +24,10 @@ TEST(UITypes, ContentNamesEveryWidgetAndItsFields) {
       {"UIImage",
        {"color", "raycastTarget", "sprite", "material", "fillMethod", "fillOrigin", "fillAmount",
         "fillClockwise", "preserveAspect"}},
-      {"UIButton", {"interactable", "pressedTint", "disabledTint"}},
+      {"UIButton", {"interactable", "navigation", "pressedTint", "disabledTint"}},
       {"UISlider",
-       {"interactable", "pressedTint", "disabledTint", "minValue", "maxValue", "value", "wholeNumbers",
-        "direction", "backgroundColor", "fillColor", "handleColor", "showHandle"}},
+       {"interactable", "navigation", "pressedTint", "disabledTint", "minValue", "maxValue", "value",
+        "wholeNumbers", "direction", "backgroundColor", "fillColor", "handleColor", "showHandle"}},
   };
   engine::Engine engine;
   for (const auto& [type, fields] : expected) {
