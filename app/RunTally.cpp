@@ -20,6 +20,7 @@
 #include "player/StackCharacterComponent.h"
 #include "player/WeaponComponent.h"
 #include "player/WeaponConfig.h"
+#include "tutorial/TutorialSystem.h"
 
 namespace patrol {
 
@@ -41,6 +42,7 @@ void RunTally::Observe(engine::Engine& engine) {
   Morvane::Bootstrap* boot = Morvane::Bootstrap::Instance(engine);
   if (!boot) return;
   ObserveScene(*boot);
+  ObserveTutorial(engine, *boot);
   ObservePointer(engine, *boot);
   ObserveFight(*boot);
   ObserveEvents(*boot);
@@ -98,6 +100,7 @@ void RunTally::EndOfDay(const engine::Engine& engine, const Morvane::Bootstrap& 
   const Morvane::GameData* data = boot.GameData();
   if (!player || !data || ended_) return;
   ObserveUpgrades(*player);
+  ObserveTutorial(engine, boot);
   today_.day = player->DayWorking;
   today_.plan = player->TargetCoughtCriminals;
   today_.jailed = data->CurrentCountCoughtCriminals;
@@ -116,6 +119,32 @@ void RunTally::EndOfDay(const engine::Engine& engine, const Morvane::Bootstrap& 
   today_.seconds = now - dayStart_;
   dayStart_ = now;
   ended_ = true;
+}
+
+void RunTally::ObserveTutorial(const engine::Engine& engine, const Morvane::Bootstrap& boot) {
+  Snippets::Tutorial::TutorialSystem* tutorial = tutorial_.Get();
+  if (!tutorial) {
+    tutorial = engine.scene().FindObjectOfType<Snippets::Tutorial::TutorialSystem>(true);
+    if (!tutorial) return;
+    tutorial_ = tutorial;
+    tutorialBaseline_ = false;
+  }
+  // The day's store is made when the officer is spawned, from what earlier days finished:
+  // only what it adds from then on is finished in this run.
+  const Snippets::Tutorial::TutorialDataController* store = tutorial->DataController();
+  if (!store) return;
+  const std::vector<std::string>& finished = store->CompletedNodes();
+  if (!tutorialBaseline_) {
+    tutorialBaseline_ = true;
+    tutorialKnown_ = finished.size();
+    return;
+  }
+  const Morvane::PlayerData* player = boot.PlayerData();
+  // Once the day is over its count is in the record already.
+  const bool over = boot.GetCurrentGamestateID() == Morvane::GameStateID::Result;
+  const std::int32_t day = player ? player->DayWorking + (over ? 0 : 1) : 0;
+  for (; tutorialKnown_ < finished.size(); ++tutorialKnown_)
+    tutorialNodes_.push_back({finished[tutorialKnown_], day, engine.time().time});
 }
 
 void RunTally::ObservePointer(const engine::Engine& engine, const Morvane::Bootstrap& boot) {

@@ -16,6 +16,9 @@ class GameObject;
 }  // namespace engine
 class HPCharacter;
 class PlayerDataComponent;
+namespace Snippets::Tutorial {
+class TutorialSystem;
+}
 namespace Morvane {
 class Bootstrap;
 class PlayerData;
@@ -25,11 +28,11 @@ namespace patrol {
 
 // What the run report needs to know of the run as a whole rather than of its last frame:
 // how many arrests were made, which criminals the pointer led to, in turn, what the weapon
-// dealt at each blow, how each working day went and how many street events of each kind
-// started and ended. It looks once after every frame at a few small things (the officer's
-// stack, the pointer's target, the criminal he fights, the upgrade levels, the street events'
-// counters) and hears the end of every day's scene, so it costs next to nothing and works
-// whoever holds the stick.
+// dealt at each blow, how each working day went, how many street events of each kind
+// started and ended and which tutorial nodes were finished. It looks once after every frame
+// at a few small things (the officer's stack, the pointer's target, the criminal he fights,
+// the upgrade levels, the street events' counters, the tutorial's store) and hears the end of
+// every day's scene, so it costs next to nothing and works whoever holds the stick.
 class RunTally {
  public:
   RunTally() = default;
@@ -72,6 +75,14 @@ class RunTally {
     bool operator==(const Day&) const = default;
   };
 
+  // A tutorial node finished during the run: which, on which day and when.
+  struct TutorialNode {
+    std::string node;
+    std::int32_t day = 0;  // the working day it was finished on, counting from 1
+    double time = 0.0;     // game time
+    bool operator==(const TutorialNode&) const = default;
+  };
+
   void Observe(engine::Engine& engine);
 
   // Criminals that entered the officer's stack. Each arrest adds exactly one, and a
@@ -91,6 +102,8 @@ class RunTally {
   using EventCounts = std::array<std::int32_t, 5>;
   EventCounts eventsStarted() const;
   EventCounts eventsEnded() const;
+  // The tutorial nodes finished during the run, in order.
+  const std::vector<TutorialNode>& tutorialNodes() const { return tutorialNodes_; }
 
  private:
   void ObservePointer(const engine::Engine& engine, const Morvane::Bootstrap& boot);
@@ -103,6 +116,8 @@ class RunTally {
   void OnGameEnd();
   void EndOfDay(const engine::Engine& engine, const Morvane::Bootstrap& boot);
   void ObserveEvents(const Morvane::Bootstrap& boot);
+  // Notices nodes the day's tutorial adds to its store; those it loaded were finished before.
+  void ObserveTutorial(const engine::Engine& engine, const Morvane::Bootstrap& boot);
 
   engine::Handle<engine::GameObject> officer_;
   std::int64_t carried_ = 0;
@@ -127,6 +142,10 @@ class RunTally {
   engine::Handle<engine::Component> eventSystem_;
   EventCounts startedBefore_{}, endedBefore_{};
   EventCounts startedToday_{}, endedToday_{};
+  engine::Handle<Snippets::Tutorial::TutorialSystem> tutorial_;
+  bool tutorialBaseline_ = false;  // its store's first count is taken
+  std::size_t tutorialKnown_ = 0;
+  std::vector<TutorialNode> tutorialNodes_;
 };
 
 }  // namespace patrol

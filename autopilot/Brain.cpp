@@ -20,6 +20,8 @@ std::string_view NameOf(Goal goal) {
       return "end day";
     case Goal::Collect:
       return "collect";
+    case Goal::Guide:
+      return "guide";
   }
   return "?";
 }
@@ -62,6 +64,7 @@ void Brain::Reset() {
   visit_ = Visit::None;
   tapped_ = false;
   fruitlessMoney_ = -1;
+  nextTap_ = 0.0;
 }
 
 const SeenCriminal* Brain::Find(const Sight& sight, const EnemyBaseFSM* criminal) const {
@@ -224,6 +227,36 @@ bool Brain::VisitUpgradePad(const Sight& sight, Order& order) {
   return true;
 }
 
+std::optional<Order> Brain::FollowGuide(const Sight& sight) {
+  const SeenGuide& guide = sight.guide;
+  if (!guide.shown) return std::nullopt;
+  if (guide.criminal) {
+    // A full stack strikes nobody: the prisoners go in first.
+    const SeenCriminal* seen = Find(sight, guide.criminal);
+    if (!sight.StackHasRoom() || !seen || seen->stunned) return std::nullopt;
+    if (target_.Get() != guide.criminal) {
+      target_ = guide.criminal;
+      phase_ = Phase::Approach;
+      closeSince_ = -1.0;
+    }
+    goal_ = Goal::Guide;
+    return Chase(sight, *seen);
+  }
+  // Prisoners go to the prison before anywhere else the arrow shows.
+  if (sight.carried > 0 && guide.zone != ZoneType::Prison) return std::nullopt;
+  if (guide.zone == ZoneType::Upgrade) {
+    // A lesson it cannot pay for would keep it on the pad all day.
+    if (!guide.lessonAffordable) return std::nullopt;
+    if (guide.lessonButton.pressable) {
+      goal_ = Goal::Guide;
+      if (sight.time < nextTap_) return Order{};
+      nextTap_ = sight.time + TAP_AGAIN_SECONDS;
+      return Order{Order::Kind::Tap, glm::vec3(0.0f), 0.0f, guide.lessonButton.at};
+    }
+  }
+  return Go(Goal::Guide, guide.position, STATION_ARRIVE);
+}
+
 Order Brain::Decide(const Sight& sight) {
   if (sight.dayOver) {
     // The city is done with for today: the result screen's button is all there is to press,
@@ -266,6 +299,11 @@ Order Brain::Decide(const Sight& sight) {
       break;
   }
 
+  if (std::optional<Order> guided = FollowGuide(sight)) {
+    // The lesson leads; a visit of its own would fight it for the pad.
+    visit_ = Visit::None;
+    return *guided;
+  }
   if (Order visit; VisitUpgradePad(sight, visit)) return visit;
   // The plan is met: whoever is still carried goes to prison first, then the day ends.
   if (sight.endOfDay.shown)

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include <glm/vec2.hpp>
@@ -13,8 +14,9 @@ class EnemyBaseFSM;
 namespace autopilot {
 
 // What the autopilot is after: nothing to do; a criminal; the prison with the stack; an
-// upgrade on its pad; the end of the day on its pad; the day's reward on the result screen.
-enum class Goal : std::uint8_t { Wait, Chase, Deliver, Upgrade, EndDay, Collect };
+// upgrade on its pad; the end of the day on its pad; the day's reward on the result screen;
+// where the tutorial leads.
+enum class Goal : std::uint8_t { Wait, Chase, Deliver, Upgrade, EndDay, Collect, Guide };
 // How a chase stands: walking up, striking, backing off to touch again, handcuffing.
 enum class Phase : std::uint8_t { Approach, Engage, Withdraw, Handcuff };
 // How a visit to the upgrade pad stands: walking there and waiting for the panel, buying,
@@ -46,7 +48,9 @@ struct Order {
 // the cheapest it can afford with a tap on that row's button, and walks off again. Once the
 // plan is met it walks onto the end-of-day pad, and on the result screen it presses the button
 // that collects the day. It holds no randomness, so a seeded game plays the same way every
-// time.
+// time. On a first launch it follows the tutorial first: it goes where
+// the guiding arrow points, catching the criminal the arrow shows and pressing the button the
+// upgrade lesson highlights.
 class Brain {
  public:
   // A touch starts an attack only when it begins; one that lasts this long without an attack
@@ -70,6 +74,8 @@ class Brain {
   // Off the upgrade pad means this far from its centre, back the way he came: its square is
   // 3 m a side and he is half a metre wide.
   static constexpr float LEAVE_DISTANCE = 3.0f;
+  // A highlighted button that did not take is pressed again after this long.
+  static constexpr double TAP_AGAIN_SECONDS = 0.5;
 
   Order Decide(const Sight& sight);
   // Starts over (a new scene): no target, nothing counted as being under way.
@@ -97,6 +103,8 @@ class Brain {
   // The upgrade pad's visit, if one is under way or due; false leaves the frame to the rest.
   bool VisitUpgradePad(const Sight& sight, Order& order);
   void StartLeaving(const Sight& sight, bool bought);
+  // Where the tutorial leads, when the arrow is out and following it makes sense now.
+  std::optional<Order> FollowGuide(const Sight& sight);
   Order BackOff(const Sight& sight, const glm::vec3& from);
 
   Goal goal_ = Goal::Wait;
@@ -117,6 +125,7 @@ class Brain {
   // pad that will not sell is not walked to all day.
   std::int32_t fruitlessMoney_ = -1;
   std::int32_t purchases_ = 0;
+  double nextTap_ = 0.0;
 };
 
 }  // namespace autopilot

@@ -17,6 +17,8 @@
 #include "player/PlayerFSM.h"
 #include "player/StackCharacterComponent.h"
 #include "station/PoliceStationComponent.h"
+#include "tutorial/DataBaseTutorial.h"
+#include "tutorial/LookAtTargetComponent.h"
 #include "ui/FinishUI.h"
 #include "ui/GameUI.h"
 #include "ui/upgrades/UIBaseUpgrade.h"
@@ -55,6 +57,7 @@ const Sight& Eyes::Look(bool buttons) {
   s.upgrades.clear();
   s.dayOver = false;
   s.collect = {};
+  s.guide = {};
   const engine::NavMesh* nav = engine_.FindModule<engine::NavMesh>();
   s.nav = nav && nav->IsBuilt() ? nav : nullptr;
 
@@ -81,6 +84,7 @@ const Sight& Eyes::Look(bool buttons) {
     LookAtResult();
   } else {
     LookAtUpgrades(buttons);
+    LookAtGuide();
   }
   return s;
 }
@@ -196,6 +200,39 @@ void Eyes::FindButtons(const std::vector<const engine::UIButton*>& buttons, std:
     if (!shown_[i] || !b->enabled() || !b->interactable()) continue;
     const engine::UIEventSystem::Hit hit = events.HitTest(out[i].at);
     out[i].pressable = hit.target == b && hit.interactable;
+  }
+}
+
+void Eyes::LookAtGuide() {
+  const Snippets::Tutorial::DataBaseTutorial* database =
+      Snippets::Tutorial::DataBaseTutorial::Instance(engine_);
+  const Snippets::Tutorial::LookAtTargetComponent* arrow = database ? database->Arrow() : nullptr;
+  if (!arrow || !arrow->enabled() || !arrow->gameObject().activeInHierarchy()) return;
+  engine::GameObject* target = arrow->Target();
+  // A pad hidden for the day cannot be stood on, whatever the arrow says.
+  if (!target || !target->activeInHierarchy()) return;
+  SeenGuide& g = sight_.guide;
+  g.shown = true;
+  g.position = target->transform().position();
+  g.criminal = target->GetComponent<EnemyBaseFSM>();
+  if (const TriggerZoneComponent* zone = target->GetComponent<TriggerZoneComponent>()) g.zone = zone->Zone();
+  if (g.zone != ZoneType::Upgrade) return;
+  // The lesson is about carrying one more criminal: the capacity row of the panel.
+  for (const SeenUpgrade& row : sight_.upgrades) {
+    if (row.type != UpgradeType::Stack) continue;
+    g.lessonAffordable = row.price <= static_cast<float>(sight_.money);
+    break;
+  }
+  const GameUI* hud = hud_.Get();
+  const engine::GameObject* backdrop = hud ? hud->BlackBackgroundUpgrade() : nullptr;
+  if (!backdrop || !backdrop->activeInHierarchy()) return;
+  for (const auto& handle : upgradeRows_) {
+    const UPGRADE::UIBaseUpgrade* row = handle.Get();
+    if (!row || row->UpgradeType() != UpgradeType::Stack) continue;
+    wanted_.assign(1, row->UpgradeButton());
+    FindButtons(wanted_, found_);
+    g.lessonButton = found_.front();
+    return;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "framework/records/UpgradeType.h"
+#include "framework/signals/ZoneType.h"
 
 namespace engine {
 class Engine;
@@ -56,6 +57,18 @@ struct SeenUpgrade {
   SeenButton buy;
 };
 
+// The tutorial's guiding arrow, when it is out and points somewhere, and what it points at.
+struct SeenGuide {
+  bool shown = false;
+  glm::vec3 position{0.0f};          // of what it points at
+  EnemyBaseFSM* criminal = nullptr;  // the criminal it points at, if it is one
+  ZoneType zone = ZoneType::None;    // the pad it points at, if it is one
+  // The upgrade lesson: whether its upgrade is affordable, and the button it highlights once
+  // the panel shows it.
+  bool lessonAffordable = false;
+  SeenButton lessonButton;
+};
+
 // One frame of the game as a player sees it: where the officer is and what he does, how
 // full his stack is, which criminals are still at large, where the station and the pads
 // are, what the upgrades cost, whether the day is over and which buttons can be pressed.
@@ -77,6 +90,7 @@ struct Sight {
   std::vector<SeenUpgrade> upgrades;  // the panel's rows, in its order
   bool dayOver = false;               // the result screen's state: nothing to do in the city any more
   SeenButton collect;                 // the result screen's one button
+  SeenGuide guide;                    // on a first launch, where the tutorial leads
 
   bool StackHasRoom() const { return carried < capacity; }
   // The row with the lowest price the money covers (the first of equals), or none.
@@ -108,6 +122,8 @@ class Eyes {
   void LookAtUpgrades(bool buttons);
   // Where each of `buttons` is on the screen and whether a tap there reaches it, in one walk.
   void FindButtons(const std::vector<const engine::UIButton*>& buttons, std::vector<SeenButton>& out);
+  // Where the tutorial's arrow points, and the upgrade lesson's button.
+  void LookAtGuide();
 
   engine::Engine& engine_;
   Sight sight_;

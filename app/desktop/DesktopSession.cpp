@@ -66,6 +66,7 @@ void DesktopSession::RouteInput(const WindowInput& in) {
     }
   }
   draw_.renderer().SetPointer(in.pointer.x, in.pointer.y, in.pointerHeld);
+  input.buttons() = {in.pointerHeld, in.secondaryHeld, in.spaceHeld};
   // The pad and the keys work the screens' buttons through the UI's focus.
   if (in.back) ui.Back();
   if (in.padButton) ui.ShowFocus();

@@ -258,6 +258,7 @@ WindowInput Window::Poll() {
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_RIGHT) secondaryHeld_ = true;
         if (e.button.button == SDL_BUTTON_LEFT) {
           held_ = true;
           in.pointerDown = true;
@@ -265,6 +266,7 @@ WindowInput Window::Poll() {
         }
         break;
       case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_RIGHT) secondaryHeld_ = false;
         if (e.button.button == SDL_BUTTON_LEFT) {
           held_ = false;
           in.pointerUp = true;
@@ -310,7 +312,9 @@ WindowInput Window::Poll() {
     constexpr float kDeadZone = 0.18f;
     in.pad = len < kDeadZone ? glm::vec2(0.0f) : stick * ((len - kDeadZone) / (1.0f - kDeadZone) / len);
   }
+  in.spaceHeld = k[SDL_SCANCODE_SPACE] != 0;
   in.pointerHeld = held_;
+  in.secondaryHeld = secondaryHeld_;
   in.pointer = pointer_;
   return in;
 }

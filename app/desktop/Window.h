@@ -26,6 +26,8 @@ struct WindowInput {
   bool pointerDown = false;  // mouse button or finger pressed this frame
   bool pointerUp = false;
   bool pointerHeld = false;
+  bool secondaryHeld = false;  // right mouse button
+  bool spaceHeld = false;
   glm::vec2 pointer{0.0f};  // drawable pixels, origin top-left
   bool back = false;        // Esc or the pad's Start: the settings, and the pause with them
   bool submit = false;      // the pad's A, Enter or Space: press the focused button
@@ -86,6 +88,7 @@ class Window {
   bool fullscreen_ = false;
   glm::ivec2 requested_{0};  // the size asked for on the command line
   bool held_ = false;
+  bool secondaryHeld_ = false;
   glm::vec2 pointer_{0.0f};
 };
 

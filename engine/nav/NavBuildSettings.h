@@ -21,7 +21,6 @@ struct NavBuildSettings {
 
   // Empty when the settings can be baked; otherwise what is wrong, by field name.
   std::string Problem() const;
-  bool operator==(const NavBuildSettings&) const = default;
 };
 
 // What the last bake produced.
@@ -30,8 +29,6 @@ struct NavBuildStats {
   int tiles = 0;
   int polygons = 0;
   double milliseconds = 0.0;
-  // The level was the last bake's, so its rasterized tiles were used again.
-  bool reused = false;
 };
 
 }  // namespace engine

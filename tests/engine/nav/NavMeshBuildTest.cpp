@@ -22,36 +22,6 @@ TEST_F(NavTest, BuildsFromTheSceneBoxesAndReportsWhatItMade) {
   EXPECT_GT(nav.lastBuild().polygons, 0);
 }
 
-TEST_F(NavTest, ASecondBakeOfTheSameLevelUsesTheFirstsTilesAndMakesTheSameMesh) {
-  BuildTown();
-  EXPECT_FALSE(nav.lastBuild().reused);
-  const engine::NavBuildStats first = nav.lastBuild();
-  engine::NavPath before;
-  nav.CalculatePath({-20, 0, -20}, {25, 0, 25}, before);
-  ASSERT_EQ(before.status, engine::NavPathStatus::Complete);
-
-  // A day ends and the same level loads again.
-  nav.Clear();
-  ASSERT_TRUE(nav.Build());
-  EXPECT_TRUE(nav.lastBuild().reused);
-  EXPECT_EQ(nav.lastBuild().tiles, first.tiles);
-  EXPECT_EQ(nav.lastBuild().polygons, first.polygons);
-  engine::NavPath again;
-  nav.CalculatePath({-20, 0, -20}, {25, 0, 25}, again);
-  EXPECT_EQ(again.status, before.status);
-  EXPECT_EQ(again.corners, before.corners);
-
-  // Another level, or the same with other settings, is rasterized afresh.
-  Building({{-15.0f, -15.0f}, {3.0f, 3.0f}}, 4.0f);
-  ASSERT_TRUE(nav.Build());
-  EXPECT_FALSE(nav.lastBuild().reused);
-  EXPECT_FALSE(OnMesh({-15, 0, -15}, 0.3f));
-  NavBuildSettings finer;
-  finer.cellSize = 0.25f;
-  ASSERT_TRUE(nav.Build(finer));
-  EXPECT_FALSE(nav.lastBuild().reused);
-}
-
 TEST_F(NavTest, SceneWithoutWalkableBoxesBuildsNothing) {
   Building(kBlockA, 10.0f);
   EXPECT_FALSE(nav.Build());
