@@ -10,6 +10,7 @@
 #include "engine/nav/RegisterTypes.h"
 #include "engine/physics/RegisterTypes.h"
 #include "engine/ui/RegisterTypes.h"
+#include "events/RegisterEventsTypes.h"
 #include "framework/RegisterTypes.h"
 #include "fsm/RegisterFsmTypes.h"
 #include "player/RegisterPlayerTypes.h"
@@ -37,6 +38,7 @@ void RegisterGameTypes() {
   RegisterCriminalsTypes();
   RegisterCityTypes();
   RegisterStationTypes();
+  RegisterEventsTypes();
   RegisterTutorialTypes();
 }
 

@@ -13,10 +13,14 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Enum.h"
 #include "engine/core/OutputFile.h"
 #include "engine/nav/NavHit.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/prefs/PreferencesModule.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/UIText.h"
+#include "events/EventLevelType.h"
 #include "framework/bootstrap/Bootstrap.h"
 #include "framework/records/GameData.h"
 #include "framework/records/PlayerData.h"
@@ -25,6 +29,9 @@
 #include "player/PlayerDataComponent.h"
 #include "player/PlayerFSM.h"
 #include "player/StackCharacterComponent.h"
+#include "tutorial/DataBaseTutorial.h"
+#include "tutorial/LookAtTargetComponent.h"
+#include "tutorial/TutorialSystem.h"
 #include "ui/GameUI.h"
 #include "ui/TrackingTargetUIComponent.h"
 
@@ -166,6 +173,36 @@ nlohmann::json Days(const RunTally& tally) {
   return days;
 }
 
+// The tutorial: the nodes finished in this run (node, day, time), the record its store holds
+// now as stored, and whether a step is running and the arrow shows at the end of the run.
+nlohmann::json Tutorial(engine::Engine& engine, const RunTally& tally) {
+  nlohmann::json finished = nlohmann::json::array();
+  for (const RunTally::TutorialNode& n : tally.tutorialNodes())
+    finished.push_back({{"node", n.node}, {"day", n.day}, {"time", n.time}});
+  nlohmann::json stored = nullptr;
+  if (auto* prefs = engine.FindModule<engine::PreferencesModule>(); prefs && prefs->HasStore()) {
+    const engine::Prefs& store = prefs->Store();
+    if (const auto key = Snippets::Tutorial::TutorialDataController::saveKey; store.HasKey(key))
+      stored = store.GetString(key);
+  }
+  nlohmann::json step = nullptr;
+  bool running = false;
+  if (const auto* runner = engine.scene().FindObjectOfType<Snippets::Tutorial::TutorialSystem>(true)) {
+    running = runner->ShouldUpdate();
+    if (const Snippets::Tutorial::TutorialStep* current = runner->CurrentStep(); current && running)
+      step = Morvane::TypeName(typeid(*current));
+  }
+  nlohmann::json arrow = nullptr;
+  if (const auto* database = Snippets::Tutorial::DataBaseTutorial::Instance(engine))
+    if (const Snippets::Tutorial::LookAtTargetComponent* a = database->Arrow())
+      arrow = a->gameObject().activeInHierarchy();
+  return {{"finished", finished},
+          {"stored", stored},
+          {"running", running},
+          {"step", step},
+          {"arrowShown", arrow}};
+}
+
 nlohmann::json Autopilot(engine::Engine& engine) {
   const autopilot::Autopilot* pilot = autopilot::Autopilot::Of(engine);
   if (!pilot) return nullptr;
@@ -175,6 +212,19 @@ nlohmann::json Autopilot(engine::Engine& engine) {
           {"target", Criminal(brain.target())},
           {"arrests", brain.arrests()},
           {"pathsPlanned", pilot->follower().Plans()}};
+}
+
+// Per kind, by name: how many started and how many ended over the run.
+nlohmann::json StreetEvents(const RunTally& tally) {
+  nlohmann::json out = nlohmann::json::object();
+  const RunTally::EventCounts started = tally.eventsStarted();
+  const RunTally::EventCounts ended = tally.eventsEnded();
+  for (EventLevelType kind : {EventLevelType::Smokes, EventLevelType::DrawsGraffiti, EventLevelType::Fight,
+                              EventLevelType::StealsBag}) {
+    const auto i = static_cast<std::size_t>(kind);
+    out[std::string(engine::EnumName(kind))] = {{"started", started[i]}, {"ended", ended[i]}};
+  }
+  return out;
 }
 
 }  // namespace
@@ -188,6 +238,7 @@ nlohmann::json RunReport(const Options& options, engine::Engine& engine, int fra
   r["analytics"] =
       options.noAnalytics ? nlohmann::json(nullptr) : nlohmann::json((dataDir / "analytics.jsonl").string());
   r["arrests"] = tally.arrests();
+  r["streetEvents"] = StreetEvents(tally);
   nlohmann::json blows = nlohmann::json::array();
   for (const RunTally::Blow& b : tally.blows())
     blows.push_back({{"time", b.time},
@@ -197,6 +248,7 @@ nlohmann::json RunReport(const Options& options, engine::Engine& engine, int fra
                      {"hpAfter", b.hpAfter}});
   r["blows"] = {{"count", tally.blowCount()}, {"list", blows}};
   r["days"] = Days(tally);
+  r["tutorial"] = Tutorial(engine, tally);
 
   nlohmann::json officer = nullptr;
   nlohmann::json criminals = nullptr;

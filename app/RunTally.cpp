@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Enum.h"
 #include "engine/core/GameObject.h"
+#include "events/EventLevelSystem.h"
 #include "framework/bootstrap/Bootstrap.h"
 #include "framework/records/BaseUpgrade.h"
 #include "framework/records/GameData.h"
@@ -19,6 +20,7 @@
 #include "player/StackCharacterComponent.h"
 #include "player/WeaponComponent.h"
 #include "player/WeaponConfig.h"
+#include "tutorial/TutorialSystem.h"
 
 namespace patrol {
 
@@ -39,8 +41,10 @@ void RunTally::Observe(engine::Engine& engine) {
   Morvane::Bootstrap* boot = Morvane::Bootstrap::Instance(engine);
   if (!boot) return;
   ObserveScene(engine, *boot);
+  ObserveTutorial(engine, *boot);
   ObservePointer(engine, *boot);
   ObserveFight(*boot);
+  ObserveEvents(*boot);
   const Morvane::GameData* data = boot->GameData();
   const PlayerDataComponent* officer = data ? data->PlayerData.Get() : nullptr;
   if (!officer) return;
@@ -88,6 +92,7 @@ void RunTally::EndOfDay(const engine::Engine& engine, const Morvane::Bootstrap& 
   const Morvane::GameData* data = boot.GameData();
   if (!player || !data || ended_) return;
   ObserveUpgrades(*player);
+  ObserveTutorial(engine, boot);
   today_.day = player->DayWorking;
   today_.plan = player->TargetCoughtCriminals;
   today_.jailed = data->CurrentCountCoughtCriminals;
@@ -106,6 +111,32 @@ void RunTally::EndOfDay(const engine::Engine& engine, const Morvane::Bootstrap& 
   today_.seconds = now - dayStart_;
   dayStart_ = now;
   ended_ = true;
+}
+
+void RunTally::ObserveTutorial(const engine::Engine& engine, const Morvane::Bootstrap& boot) {
+  Snippets::Tutorial::TutorialSystem* tutorial = tutorial_.Get();
+  if (!tutorial) {
+    tutorial = engine.scene().FindObjectOfType<Snippets::Tutorial::TutorialSystem>(true);
+    if (!tutorial) return;
+    tutorial_ = tutorial;
+    tutorialBaseline_ = false;
+  }
+  // The day's store is made when the officer is spawned, from what earlier days finished:
+  // only what it adds from then on is finished in this run.
+  const Snippets::Tutorial::TutorialDataController* store = tutorial->DataController();
+  if (!store) return;
+  const std::vector<std::string>& finished = store->CompletedNodes();
+  if (!tutorialBaseline_) {
+    tutorialBaseline_ = true;
+    tutorialKnown_ = finished.size();
+    return;
+  }
+  const Morvane::PlayerData* player = boot.PlayerData();
+  // Once the day is over its count is in the record already.
+  const bool over = boot.GetCurrentGamestateID() == Morvane::GameStateID::Result;
+  const std::int32_t day = player ? player->DayWorking + (over ? 0 : 1) : 0;
+  for (; tutorialKnown_ < finished.size(); ++tutorialKnown_)
+    tutorialNodes_.push_back({finished[tutorialKnown_], day, engine.time().time});
 }
 
 void RunTally::ObservePointer(const engine::Engine& engine, const Morvane::Bootstrap& boot) {
@@ -145,6 +176,38 @@ void RunTally::OnBlow(float hpAfter) {
   if (blows_.size() >= MAX_BLOWS) return;
   blows_.push_back({engine_ ? engine_->time().time : 0.0, tuning->Damage(), hp->gameObject().GetName(),
                     hp->gameObject().GetInstanceID(), hpAfter});
+}
+
+void RunTally::ObserveEvents(const Morvane::Bootstrap& boot) {
+  const auto found = boot.systems.find(std::type_index(typeid(EventLevelSystem)));
+  if (found == boot.systems.end()) return;
+  Morvane::GameSystem* system = found->second.Get();
+  const auto* events = dynamic_cast<const EventLevelSystem*>(system);
+  if (!events) return;
+  if (eventSystem_.Get() != system) {
+    // A new day: yesterday's counters are final.
+    for (std::size_t i = 0; i < startedToday_.size(); ++i) {
+      startedBefore_[i] += startedToday_[i];
+      endedBefore_[i] += endedToday_[i];
+    }
+    eventSystem_ = system;
+  }
+  for (std::size_t i = 0; i < startedToday_.size(); ++i) {
+    startedToday_[i] = events->Started()[i];
+    endedToday_[i] = events->Finished()[i];
+  }
+}
+
+RunTally::EventCounts RunTally::eventsStarted() const {
+  EventCounts total{};
+  for (std::size_t i = 0; i < total.size(); ++i) total[i] = startedBefore_[i] + startedToday_[i];
+  return total;
+}
+
+RunTally::EventCounts RunTally::eventsEnded() const {
+  EventCounts total{};
+  for (std::size_t i = 0; i < total.size(); ++i) total[i] = endedBefore_[i] + endedToday_[i];
+  return total;
 }
 
 }  // namespace patrol

@@ -1,10 +1,12 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "framework/records/UpgradeType.h"
 
@@ -14,6 +16,9 @@ class GameObject;
 }  // namespace engine
 class HPCharacter;
 class PlayerDataComponent;
+namespace Snippets::Tutorial {
+class TutorialSystem;
+}
 namespace Morvane {
 class Bootstrap;
 class PlayerData;
@@ -23,10 +28,11 @@ namespace patrol {
 
 // What the run report needs to know of the run as a whole rather than of its last frame:
 // how many arrests were made, which criminals the pointer led to, in turn, what the weapon
-// dealt at each blow and how each working day went. It looks once after every frame at a few
-// small things (the officer's stack, the pointer's target, the criminal he fights, the upgrade
-// levels) and hears the end of every day's scene, so it costs next to nothing and works
-// whoever holds the stick.
+// dealt at each blow, how each working day went, how many street events of each kind
+// started and ended and which tutorial nodes were finished. It looks once after every frame
+// at a few small things (the officer's stack, the pointer's target, the criminal he fights,
+// the upgrade levels, the street events' counters, the tutorial's store) and hears the end of
+// every day's scene, so it costs next to nothing and works whoever holds the stick.
 class RunTally {
  public:
   RunTally() = default;
@@ -68,6 +74,14 @@ class RunTally {
     bool operator==(const Day&) const = default;
   };
 
+  // A tutorial node finished during the run: which, on which day and when.
+  struct TutorialNode {
+    std::string node;
+    std::int32_t day = 0;  // the working day it was finished on, counting from 1
+    double time = 0.0;     // game time
+    bool operator==(const TutorialNode&) const = default;
+  };
+
   void Observe(engine::Engine& engine);
 
   // Criminals that entered the officer's stack. Each arrest adds exactly one, and a
@@ -82,6 +96,13 @@ class RunTally {
   std::int32_t blowCount() const { return blowCount_; }
   // The days finished so far, in order.
   const std::vector<Day>& days() const { return days_; }
+  // Street events of each kind (by EventLevelType value) started and ended over every day
+  // of the run.
+  using EventCounts = std::array<std::int32_t, 5>;
+  EventCounts eventsStarted() const;
+  EventCounts eventsEnded() const;
+  // The tutorial nodes finished during the run, in order.
+  const std::vector<TutorialNode>& tutorialNodes() const { return tutorialNodes_; }
 
  private:
   void ObservePointer(const engine::Engine& engine, const Morvane::Bootstrap& boot);
@@ -91,6 +112,9 @@ class RunTally {
   void ObserveScene(engine::Engine& engine, Morvane::Bootstrap& boot);
   void ObserveUpgrades(const Morvane::PlayerData& player);
   void EndOfDay(const engine::Engine& engine, const Morvane::Bootstrap& boot);
+  void ObserveEvents(const Morvane::Bootstrap& boot);
+  // Notices nodes the day's tutorial adds to its store; those it loaded were finished before.
+  void ObserveTutorial(const engine::Engine& engine, const Morvane::Bootstrap& boot);
 
   engine::Handle<engine::GameObject> officer_;
   std::int64_t carried_ = 0;
@@ -111,6 +135,14 @@ class RunTally {
   std::int64_t frames_ = 0;
   double dayStart_ = 0.0;
   std::vector<Day> days_;
+  // A day's counters live in its event system; the finished days' are kept here.
+  engine::Handle<engine::Component> eventSystem_;
+  EventCounts startedBefore_{}, endedBefore_{};
+  EventCounts startedToday_{}, endedToday_{};
+  engine::Handle<Snippets::Tutorial::TutorialSystem> tutorial_;
+  bool tutorialBaseline_ = false;  // its store's first count is taken
+  std::size_t tutorialKnown_ = 0;
+  std::vector<TutorialNode> tutorialNodes_;
 };
 
 }  // namespace patrol

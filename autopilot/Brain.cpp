@@ -18,6 +18,8 @@ std::string_view NameOf(Goal goal) {
       return "end day";
     case Goal::Collect:
       return "collect";
+    case Goal::Guide:
+      return "guide";
   }
   return "?";
 }
@@ -43,6 +45,7 @@ void Brain::Reset() {
   closeSince_ = -1.0;
   withdrawUntil_ = 0.0;
   nextRetarget_ = 0.0;
+  nextTap_ = 0.0;
 }
 
 const SeenCriminal* Brain::Find(const Sight& sight, const EnemyBaseFSM* criminal) const {
@@ -121,6 +124,36 @@ Order Brain::Go(Goal goal, const glm::vec3& point, float arrive) {
   return {Order::Kind::Walk, point, arrive};
 }
 
+std::optional<Order> Brain::FollowGuide(const Sight& sight) {
+  const SeenGuide& guide = sight.guide;
+  if (!guide.shown) return std::nullopt;
+  if (guide.criminal) {
+    // A full stack strikes nobody: the prisoners go in first.
+    const SeenCriminal* seen = Find(sight, guide.criminal);
+    if (!sight.StackHasRoom() || !seen || seen->stunned) return std::nullopt;
+    if (target_.Get() != guide.criminal) {
+      target_ = guide.criminal;
+      phase_ = Phase::Approach;
+      closeSince_ = -1.0;
+    }
+    goal_ = Goal::Guide;
+    return Chase(sight, *seen);
+  }
+  // Prisoners go to the prison before anywhere else the arrow shows.
+  if (sight.carried > 0 && guide.zone != ZoneType::Prison) return std::nullopt;
+  if (guide.zone == ZoneType::Upgrade) {
+    // A lesson it cannot pay for would keep it on the pad all day.
+    if (!guide.lessonAffordable) return std::nullopt;
+    if (guide.lessonButton.pressable) {
+      goal_ = Goal::Guide;
+      if (sight.time < nextTap_) return Order{};
+      nextTap_ = sight.time + TAP_AGAIN_SECONDS;
+      return Order{Order::Kind::Tap, glm::vec3(0.0f), 0.0f, guide.lessonButton.at};
+    }
+  }
+  return Go(Goal::Guide, guide.position, STATION_ARRIVE);
+}
+
 Order Brain::Decide(const Sight& sight) {
   if (sight.dayOver) {
     // The city is done with for today: the result screen's button is all there is to press,
@@ -163,6 +196,7 @@ Order Brain::Decide(const Sight& sight) {
       break;
   }
 
+  if (std::optional<Order> guided = FollowGuide(sight)) return *guided;
   // The plan is met: whoever is still carried goes to prison first, then the day ends.
   if (sight.endOfDay.shown)
     return sight.carried > 0 ? Go(Goal::Deliver, sight.station, STATION_ARRIVE)

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include <glm/vec2.hpp>
@@ -13,8 +14,8 @@ class EnemyBaseFSM;
 namespace autopilot {
 
 // What the autopilot is after: nothing to do; a criminal; the prison with the stack; the end
-// of the day on its pad; the day's reward on the result screen.
-enum class Goal : std::uint8_t { Wait, Chase, Deliver, EndDay, Collect };
+// of the day on its pad; the day's reward on the result screen; where the tutorial leads.
+enum class Goal : std::uint8_t { Wait, Chase, Deliver, EndDay, Collect, Guide };
 // How a chase stands: walking up, striking, backing off to touch again, handcuffing.
 enum class Phase : std::uint8_t { Approach, Engage, Withdraw, Handcuff };
 std::string_view NameOf(Goal goal);
@@ -40,7 +41,9 @@ struct Order {
 // once nobody is left) to the station, standing on the prison pad until the stack is handed
 // over. Once the plan is met it walks onto the end-of-day pad, and on the result screen it
 // presses the button that collects the day. It holds no randomness, so a seeded game plays
-// the same way every time.
+// the same way every time. On a first launch it follows the tutorial: it goes where the
+// guiding arrow points, catching the criminal the arrow shows and pressing the button the
+// upgrade lesson highlights.
 class Brain {
  public:
   // A touch starts an attack only when it begins; one that lasts this long without an attack
@@ -57,6 +60,8 @@ class Brain {
   static constexpr float SWITCH_SHARE = 0.7f;
   // Standing this near the pad's centre is standing on it.
   static constexpr float STATION_ARRIVE = 0.5f;
+  // A highlighted button that did not take is pressed again after this long.
+  static constexpr double TAP_AGAIN_SECONDS = 0.5;
 
   Order Decide(const Sight& sight);
   // Starts over (a new scene): no target, nothing counted as being under way.
@@ -73,6 +78,8 @@ class Brain {
   const SeenCriminal* Choose(const Sight& sight);
   Order Chase(const Sight& sight, const SeenCriminal& target);
   Order Go(Goal goal, const glm::vec3& point, float arrive);
+  // Where the tutorial leads, when the arrow is out and following it makes sense now.
+  std::optional<Order> FollowGuide(const Sight& sight);
   Order BackOff(const Sight& sight, const glm::vec3& from);
 
   Goal goal_ = Goal::Wait;
@@ -82,6 +89,7 @@ class Brain {
   double withdrawUntil_ = 0.0;
   double nextRetarget_ = 0.0;
   std::int32_t arrests_ = 0;
+  double nextTap_ = 0.0;
 };
 
 }  // namespace autopilot

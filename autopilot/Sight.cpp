@@ -17,7 +17,11 @@
 #include "player/PlayerFSM.h"
 #include "player/StackCharacterComponent.h"
 #include "station/PoliceStationComponent.h"
+#include "tutorial/DataBaseTutorial.h"
+#include "tutorial/LookAtTargetComponent.h"
 #include "ui/FinishUI.h"
+#include "ui/GameUI.h"
+#include "ui/upgrades/UIBaseUpgrade.h"
 
 namespace autopilot {
 
@@ -34,6 +38,7 @@ const Sight& Eyes::Look() {
   s.endOfDay = {};
   s.dayOver = false;
   s.collect = {};
+  s.guide = {};
   const engine::NavMesh* nav = engine_.FindModule<engine::NavMesh>();
   s.nav = nav && nav->IsBuilt() ? nav : nullptr;
 
@@ -55,6 +60,7 @@ const Sight& Eyes::Look() {
     s.endOfDay = {pad->gameObject().activeInHierarchy(), pad->transform().position()};
   s.dayOver = boot->GetCurrentGamestateID() == Morvane::GameStateID::Result;
   if (s.dayOver) LookAtResult();
+  if (!s.dayOver) LookAtGuide();
   return s;
 }
 
@@ -125,6 +131,52 @@ void Eyes::LookAtResult() {
   if (!found) return;
   const engine::UIEventSystem::Hit hit = engine_.Module<engine::UIEventSystem>().HitTest(at);
   if (hit.target == button && hit.interactable) sight_.collect = {true, at};
+}
+
+SeenButton Eyes::LessonButton(const engine::UIButton* button) const {
+  if (!button || !button->enabled() || !button->interactable() || !button->gameObject().activeInHierarchy())
+    return {};
+  engine::Scene& scene = engine_.scene();
+  const engine::GameObject* wanted = &button->gameObject();
+  bool found = false;
+  glm::vec2 at(0.0f);
+  engine::UITree::Walk(engine_, engine::UITree::ScreenSize(engine_), engine::Camera::Main(scene),
+                       [&](const engine::UINode& node) {
+                         if (node.object != wanted || !node.onScreen) return;
+                         found = node.quad.Width() > 0.0f && node.quad.Height() > 0.0f;
+                         at = node.quad.Center();
+                       });
+  if (!found) return {};
+  const engine::UIEventSystem::Hit hit = engine_.Module<engine::UIEventSystem>().HitTest(at);
+  if (hit.target == button && hit.interactable) return {true, at};
+  return {};
+}
+
+void Eyes::LookAtGuide() {
+  const Snippets::Tutorial::DataBaseTutorial* database =
+      Snippets::Tutorial::DataBaseTutorial::Instance(engine_);
+  const Snippets::Tutorial::LookAtTargetComponent* arrow = database ? database->Arrow() : nullptr;
+  if (!arrow || !arrow->enabled() || !arrow->gameObject().activeInHierarchy()) return;
+  engine::GameObject* target = arrow->Target();
+  // A pad hidden for the day cannot be stood on, whatever the arrow says.
+  if (!target || !target->activeInHierarchy()) return;
+  SeenGuide& g = sight_.guide;
+  g.shown = true;
+  g.position = target->transform().position();
+  g.criminal = target->GetComponent<EnemyBaseFSM>();
+  if (const TriggerZoneComponent* zone = target->GetComponent<TriggerZoneComponent>()) g.zone = zone->Zone();
+  if (g.zone != ZoneType::Upgrade) return;
+  // The lesson is about carrying one more criminal: the capacity entry of the panel.
+  for (const UPGRADE::UIBaseUpgrade* entry :
+       engine_.scene().FindObjectsOfType<UPGRADE::UIBaseUpgrade>(true)) {
+    if (entry->UpgradeType() != UpgradeType::Stack) continue;
+    const UPGRADE::BaseUpgrade* upgrade = entry->UpgradeBase();
+    g.lessonAffordable = upgrade && upgrade->CurrentPriceUpgrade() <= static_cast<float>(sight_.money);
+    const GameUI* hud = engine_.scene().FindObjectOfType<GameUI>(true);
+    const engine::GameObject* backdrop = hud ? hud->BlackBackgroundUpgrade() : nullptr;
+    if (backdrop && backdrop->activeInHierarchy()) g.lessonButton = LessonButton(entry->UpgradeButton());
+    return;
+  }
 }
 
 }  // namespace autopilot

@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Handle.h"
+#include "framework/signals/ZoneType.h"
 
 namespace engine {
 class Engine;
@@ -17,6 +18,9 @@ class FinishUI;
 class PlayerDataComponent;
 class PoliceStationComponent;
 class TriggerZoneComponent;
+namespace engine {
+class UIButton;
+}
 
 namespace autopilot {
 
@@ -42,6 +46,18 @@ struct SeenButton {
   glm::vec2 at{0.0f};
 };
 
+// The tutorial's guiding arrow, when it is out and points somewhere, and what it points at.
+struct SeenGuide {
+  bool shown = false;
+  glm::vec3 position{0.0f};          // of what it points at
+  EnemyBaseFSM* criminal = nullptr;  // the criminal it points at, if it is one
+  ZoneType zone = ZoneType::None;    // the pad it points at, if it is one
+  // The upgrade lesson: whether its upgrade is affordable, and the button it highlights once
+  // the panel shows it.
+  bool lessonAffordable = false;
+  SeenButton lessonButton;
+};
+
 // One frame of the game as a player sees it: where the officer is and what he does, how
 // full his stack is, which criminals are still at large, where the station and the pads
 // are, whether the day is over and the result screen's button can be pressed.
@@ -60,6 +76,7 @@ struct Sight {
   SeenPad endOfDay;      // shown once the day's plan is met
   bool dayOver = false;  // the result screen's state: nothing to do in the city any more
   SeenButton collect;    // the result screen's one button
+  SeenGuide guide;       // on a first launch, where the tutorial leads
 
   bool StackHasRoom() const { return carried < capacity; }
 };
@@ -82,6 +99,10 @@ class Eyes {
   void FindZones();
   glm::vec3 Station();
   void LookAtResult();
+  // Where the tutorial's arrow points, and the upgrade lesson's button.
+  void LookAtGuide();
+  // Where the lesson's button is drawn now, pressable only if a finger there would reach it.
+  SeenButton LessonButton(const engine::UIButton* button) const;
 
   engine::Engine& engine_;
   Sight sight_;

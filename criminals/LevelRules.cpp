@@ -19,6 +19,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavReachability.h"
+#include "events/EventSpotRules.h"
 #include "framework/records/GameConfig.h"
 #include "framework/records/GameData.h"
 
@@ -105,6 +106,7 @@ std::vector<std::string> CheckLevelRules(const Morvane::GameData& game, const Mo
                          std::to_string(region->PointsSpawn.size()) +
                          " spawn points but the enemy factory has no criminal template for it");
   for (std::string& p : CheckPurchaseZoneRules(game)) problems.push_back(std::move(p));
+  for (std::string& p : CheckEventSpotRules(game, config)) problems.push_back(std::move(p));
   return problems;
 }
 

@@ -13,8 +13,9 @@ class GameConfig;
 
 // Rules the game relies on that only the level data can keep: every region its own type,
 // every criminal template of a region (and district) that the level has, a template for
-// every region with spawn points, and somewhere reachable to run to in every region that
-// gets criminals. Each message names the objects.
+// every region with spawn points, somewhere reachable to run to in every region that gets
+// criminals, and street-event spots whose kinds the event factory can make. Each message
+// names the objects.
 
 // The rules that need no navigation, on a level whose GameData lists are filled.
 std::vector<std::string> CheckLevelRules(const Morvane::GameData& game, const Morvane::GameConfig* config);

@@ -27,14 +27,20 @@ class DrawModule : public engine::EngineModule {
     height_ = height;
     overlay_ = overlay;
   }
+  // Off, the frame runs without drawing (an idle paused window keeps what it showed).
+  void SetDrawing(bool on) { drawing_ = on; }
+  bool Drawing() const { return drawing_; }
   GameRenderer& renderer() { return renderer_; }
-  void OnDraw() override { renderer_.Draw(std::as_const(engine()), width_, height_, overlay_); }
+  void OnDraw() override {
+    if (drawing_) renderer_.Draw(std::as_const(engine()), width_, height_, overlay_);
+  }
 
  private:
   GameRenderer renderer_;
   int width_ = 1;
   int height_ = 1;
   GameRenderer::Overlay overlay_;
+  bool drawing_ = true;
 };
 
 }  // namespace render

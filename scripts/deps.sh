@@ -17,7 +17,8 @@ PLAY=(build-essential cmake pkg-config
   libgl1-mesa-dri libegl-mesa0 libegl-dev libgl-dev libsdl2-dev libepoxy-dev
   libglm-dev libimgui-dev libstb-dev fonts-dejavu-core librecast-dev libcereal-dev
   libsqlitecpp-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libfmt-dev libspdlog-dev)
-CHECK=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-format-14 xvfb xauth)
+CHECK=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-format-14 xvfb xauth
+  python3)
 
 case "$set_name" in
   play) PACKAGES=("${PLAY[@]}") ;;

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -34,12 +35,28 @@ void LookAtTargetComponent::Update() {
   glm::vec3 away = transform().position() - goal;
   if (glm::length(away) < 1e-4f) return;  // on the goal itself: no direction to take
   away = glm::normalize(away);
-  // Straight above the goal the usual up is the forward itself; north serves instead, which
-  // turns the arrow's face to the camera.
-  const glm::vec3 up = std::abs(away.y) > 0.9999f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
-  const glm::quat look = glm::quatLookAtLH(away, up);
+  const glm::quat look = Facing(away);
   const float share = std::clamp(engine().time().deltaTime * TURN_SPEED, 0.0f, 1.0f);
   transform().SetRotation(glm::slerp(transform().rotation(), look, share));
+}
+
+glm::quat LookAtTargetComponent::Facing(const glm::vec3& forward) const {
+  // The forward alone leaves the roll free. The arrow is flat, so it is rolled to show its
+  // face to whoever looks: on the ground that is its top, and over the goal, where the usual
+  // up would be the forward itself, the side turned to the camera.
+  glm::vec3 viewer(0.0f, 0.70710677f, -0.70710677f);  // the player camera: above and south
+  if (const engine::Camera* camera = engine::Camera::Main(scene())) {
+    const glm::vec3 toCamera = camera->transform().position() - transform().position();
+    if (glm::length(toCamera) > 1e-3f) viewer = glm::normalize(toCamera);
+  }
+  glm::vec3 up(0.0f, 1.0f, 0.0f);
+  if (std::abs(forward.y) > 0.9999f) {
+    up = viewer - forward * glm::dot(viewer, forward);
+    if (glm::length(up) < 1e-3f) up = glm::vec3(0.0f, 0.0f, -1.0f);
+  } else if (glm::dot(up - forward * forward.y, viewer) < 0.0f) {
+    up = -up;  // the same arrow turned over, so its face is the side the camera sees
+  }
+  return glm::quatLookAtLH(forward, glm::normalize(up));
 }
 
 }  // namespace Snippets::Tutorial

@@ -1,4 +1,7 @@
 #pragma once
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -29,6 +32,9 @@ class LookAtTargetComponent : public engine::Component {
   ENGINE_FIELDS(engine::Component, _rootObject, _target)
 
  private:
+  // The turn whose forward is `forward`, rolled so the flat model faces the camera.
+  glm::quat Facing(const glm::vec3& forward) const;
+
   engine::Handle<engine::GameObject> _rootObject;
   engine::Handle<engine::GameObject> _target;
   engine::Tween move_;

@@ -1,5 +1,7 @@
 #pragma once
 
 // Names the tutorial's classes for content: the components "TutorialSystem",
-// "DataBaseTutorial" and "LookAtTargetComponent", and the asset "TutorialNode".
+// "DataBaseTutorial" and "LookAtTargetComponent", the asset "TutorialNode", and the steps a
+// node holds: "AttackEnemyStep", "SendToJailStep", "BuyRegionStep", "FinishWorkingDayStep",
+// "UpgradeStep", "TestStep1", "TestStep2", "TestStep3".
 void RegisterTutorialTypes();

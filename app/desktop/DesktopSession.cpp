@@ -66,6 +66,7 @@ void DesktopSession::RouteInput(const WindowInput& in) {
     }
   }
   draw_.renderer().SetPointer(in.pointer.x, in.pointer.y, in.pointerHeld);
+  input.buttons() = {in.pointerHeld, in.secondaryHeld, in.spaceHeld};
   // The pad and the keys work the screens' buttons through the UI's focus.
   if (in.back) ui.Back();
   if (in.padButton) ui.ShowFocus();
@@ -89,7 +90,7 @@ void DesktopSession::RouteInput(const WindowInput& in) {
   }
 }
 
-bool DesktopSession::Step(const WindowInput& in, float dt) {
+bool DesktopSession::Step(const WindowInput& in, float dt, bool draw) {
   if (in.quit) return false;
   if (in.toggleFullscreen) window_.ToggleFullscreen();
   if (in.toggleInspector) inspector_ = !inspector_;
@@ -111,6 +112,7 @@ bool DesktopSession::Step(const WindowInput& in, float dt) {
   }
   RouteInput(in);
   draw_.SetTarget(size_.x, size_.y, {paused_, inspector_, dt});
+  draw_.SetDrawing(draw);
   engine_.Frame(dt);
   if (engine_.QuitRequested()) return false;
   if (in.screenshot) {

@@ -23,9 +23,9 @@ class DesktopSession {
   DesktopSession(const DesktopSession&) = delete;
   DesktopSession& operator=(const DesktopSession&) = delete;
 
-  // One frame with this input and frame time; false once the player closed the window or
-  // the game quit.
-  bool Step(const WindowInput& in, float dt);
+  // One frame with this input and frame time, drawn unless `draw` is off; false once the
+  // player closed the window or the game quit.
+  bool Step(const WindowInput& in, float dt, bool draw = true);
 
   // The name the window's focus loss pauses the game under.
   static constexpr const char* kFocusPause = "focus";

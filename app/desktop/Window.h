@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 struct SDL_Window;
 struct _SDL_GameController;
@@ -25,12 +26,15 @@ struct WindowInput {
   bool pointerDown = false;  // mouse button or finger pressed this frame
   bool pointerUp = false;
   bool pointerHeld = false;
+  bool secondaryHeld = false;  // right mouse button
+  bool spaceHeld = false;
   glm::vec2 pointer{0.0f};  // drawable pixels, origin top-left
   bool back = false;        // Esc or the pad's Start: the settings, and the pause with them
   bool submit = false;      // the pad's A, Enter or Space: press the focused button
   int navigate = 0;         // the pad's d-pad: steps of the focus (up and left -1, down and right +1)
   int keyNavigate = 0;      // up/down keys pressed (W/S, arrows): steps of the focus while paused
   bool padButton = false;   // any pad button went down: a pad is in use
+  bool events = false;      // anything at all happened (a paused game redraws only then)
 };
 
 // What a video driver SDL starts with means for the window.
@@ -43,7 +47,17 @@ enum class VideoDriverKind {
 // `driver` is the name SDL reports; `requested` is SDL_VIDEODRIVER (a comma list, may be empty).
 VideoDriverKind ClassifyVideoDriver(std::string_view driver, std::string_view requested);
 
-// The SDL window with an OpenGL 3.3 core context, high-DPI aware, vsync on.
+// Where a window of `size` goes in a display's usable area (the screen less its panels and
+// docks) when its frame takes `frame` (left, top, right, bottom) around it: where it fits, the
+// same size centred; where not, scaled down keeping its shape until window and frame fit.
+struct WindowPlace {
+  glm::ivec2 position{0};  // of the inside, as SDL places windows
+  glm::ivec2 size{0};
+};
+WindowPlace FitWindow(glm::ivec2 size, glm::ivec4 usable, glm::ivec4 frame);
+
+// The SDL window with an OpenGL 3.3 core context, high-DPI aware, vsync on, the game's icon.
+// On a real display its first size fits the display's usable area, title bar included.
 class Window {
  public:
   Window(int width, int height, bool fullscreen);
@@ -56,6 +70,9 @@ class Window {
   static std::optional<VideoDriverKind> Probe();
 
   WindowInput Poll();
+  // Sleeps until an event arrives or `ms` pass (a paused, idle game draws rarely).
+  void WaitForEvents(int ms);
+  void Sleep(double seconds);
   void Swap();
   void ToggleFullscreen();
   glm::ivec2 DrawableSize() const;
@@ -63,11 +80,15 @@ class Window {
   double Seconds() const;  // real time since start
 
  private:
+  void FitFirstWindow();
+
   SDL_Window* window_ = nullptr;
   void* gl_ = nullptr;
   _SDL_GameController* pad_ = nullptr;
   bool fullscreen_ = false;
+  glm::ivec2 requested_{0};  // the size asked for on the command line
   bool held_ = false;
+  bool secondaryHeld_ = false;
   glm::vec2 pointer_{0.0f};
 };
 

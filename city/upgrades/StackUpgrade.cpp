@@ -2,6 +2,7 @@
 
 #include "framework/records/GameData.h"
 #include "player/PlayerDataComponent.h"
+#include "tutorial/DataBaseTutorial.h"
 
 namespace UPGRADE {
 
@@ -10,7 +11,11 @@ void StackUpgrade::OnUpgrade() {
   if (StackCharacterComponent* stack = officer ? officer->Stack() : nullptr)
     stack->AddPlaceInStack(_addPlaceInStack);
   UpdateUIData();
-  // The onboarding hears of the purchase here once the tutorial exists.
+  // The upgrade lesson is over once the first level of room is bought.
+  if (const engine::Engine* engine = GameEngine())
+    if (Snippets::Tutorial::DataBaseTutorial* database =
+            Snippets::Tutorial::DataBaseTutorial::Instance(*engine))
+      database->OnUpgrade.Raise();
 }
 
 }  // namespace UPGRADE

@@ -37,6 +37,7 @@ void Scene::EndBatch() {
 
 void Scene::OnComponentAdded(Component& c) {
   c.seq_ = nextSeq_++;
+  ++hierarchyVersion_;
   engine_.ComponentAdded(c);
   if (batchDepth_ > 0) {
     c.pendingAwake_ = true;
@@ -99,12 +100,31 @@ void Scene::SetActiveState(GameObject& go, bool parentActive) {
 }
 
 void Scene::OnReparented(GameObject& go, bool wasRoot) {
+  ++hierarchyVersion_;
   const bool isRoot = go.transform().parent() == nullptr;
   if (wasRoot && !isRoot) {
     RemoveRoot(go);
   } else if (!wasRoot && isRoot) {
     roots_.push_back(&go);
   }
+  // A destroy takes effect at the end of the frame on the hierarchy as it is then: a child
+  // taken out of a dying object before that lives on.
+  // (While the frame's destroys are carried out the hierarchy is theirs: nothing comes back.)
+  if (!flushing_ && go.IsDestroying() && (isRoot || !go.transform().parent()->gameObject().IsDestroying()))
+    Revive(go);
+}
+
+bool Scene::IsQueued(const Object& o) const {
+  return std::any_of(destroyQueue_.begin(), destroyQueue_.end(),
+                     [&o](const Handle<Object>& h) { return h.Get() == &o; });
+}
+
+void Scene::Revive(GameObject& go) {
+  if (IsQueued(go)) return;
+  go.destroying_ = false;
+  for (auto& c : go.components_)
+    if (!IsQueued(*c)) c->destroying_ = false;
+  for (Transform* child : go.transform().children()) Revive(child->gameObject());
 }
 
 int Scene::RootIndex(const GameObject& go) const {
@@ -245,6 +265,7 @@ void Scene::TearDown(Component& c) {
   if (c.awoken_) c.OnDestroy();
   engine_.routines().StopOwnedBy(&c);
   c.MarkDead();
+  ++hierarchyVersion_;
   listsDirty_ = true;
 }
 
@@ -364,6 +385,11 @@ void Scene::CompactLists() {
 }
 
 void Scene::FlushDestroyed() {
+  flushing_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{flushing_};
   // OnDestroy may destroy more; keep going until the queue stays empty.
   while (!destroyQueue_.empty()) {
     std::vector<Handle<Object>> queue = std::move(destroyQueue_);

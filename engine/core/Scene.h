@@ -51,6 +51,10 @@ class Scene {
   const std::vector<GameObject*>& roots() const { return roots_; }
   std::size_t ObjectCount() const { return objects_.size(); }
 
+  // Changes whenever an object gains or loses a component or changes parent: what a search
+  // up or down the hierarchy found (an enclosing canvas, say) holds until then.
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+
   // Depth-first over the hierarchy, roots in order.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
@@ -94,6 +98,10 @@ class Scene {
   void Awaken(Component& c);
   void SetActiveState(GameObject& go, bool parentActive);
   void MarkDestroying(GameObject& go);
+  // Takes back the marks a dying parent put on `go` and below; what was destroyed itself
+  // keeps its mark.
+  void Revive(GameObject& go);
+  bool IsQueued(const Object& o) const;
   void TearDown(GameObject& go);
   void TearDown(Component& c);
   // Releases a torn-down object with everything below it (memory at the end of the frame).
@@ -114,6 +122,7 @@ class Scene {
   std::vector<Handle<GameObject>> keptOnLoad_;
   int batchDepth_ = 0;
   std::uint64_t nextSeq_ = 0;
+  std::uint64_t hierarchyVersion_ = 1;
   std::vector<Component*> pendingAwake_;
   std::vector<Component*> startQueue_;
   std::vector<Component*> updaters_;
@@ -128,6 +137,7 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   bool listsDirty_ = false;
+  bool flushing_ = false;                    // the frame's destroys are being carried out
   std::vector<Transform*> parentsToUnlink_;  // lost children in the current destroy batch
   bool rootsToUnlink_ = false;
   bool clearing_ = false;

@@ -11,6 +11,15 @@
 
 namespace engine {
 
+// Buttons held down this frame, beside the stick: what the desktop client reads from the
+// mouse and keyboard. Nothing in the game needs them; steps for trying out tutorial set-ups
+// finish on them.
+struct HeldButtons {
+  bool primaryPointer = false;    // left mouse button or a finger
+  bool secondaryPointer = false;  // right mouse button
+  bool space = false;             // the space bar
+};
+
 // Sets the joystick at the start of every frame, before anything reads it:
 //   engine.Module<engine::InputModule>().joystick().Direction()
 // The value comes from the current source: the manual input by default (the desktop client
@@ -27,6 +36,8 @@ class InputModule final : public EngineModule {
   FloatingJoystick& floating() { return floating_; }
   ManualInput& manual() { return manual_; }
   InputSource& source() { return source_ ? *source_ : manual_; }
+  HeldButtons& buttons() { return buttons_; }
+  const HeldButtons& buttons() const { return buttons_; }
 
   // Null goes back to the manual input.
   void SetSource(std::unique_ptr<InputSource> source);
@@ -46,6 +57,7 @@ class InputModule final : public EngineModule {
   ManualInput manual_;
   std::unique_ptr<InputSource> source_;
   std::unique_ptr<TimelineRecorder> recorder_;
+  HeldButtons buttons_;
   bool drawVisual_ = true;
 
   friend class JoystickSettings;

@@ -68,17 +68,25 @@ void CameraInstaller::Resize() {
   engine::log::Info("Current screen size is {}x{}. Aspect ratio is {}", screen.width(), screen.height(),
                     screenAspect);
 
+  const bool wider = keepVerticalWhenWider && screenAspect > targetAspect;
   for (const auto& [handle, authored] : fovDictionary) {
     engine::Camera* camera = handle.Get();
     if (!camera) continue;
-    if (camera->orthographic) {
+    if (wider) {
+      // The authored vertical view, and more of the world to the sides.
+      (camera->orthographic ? camera->orthographicSize : camera->fieldOfView) = authored;
+    } else if (camera->orthographic) {
       // The size is a length, not an angle: the same horizontal extent is a linear rescale.
       camera->orthographicSize = authored * targetAspect / screenAspect;
     } else {
-      const float horizontal = 2.0f * std::atan(targetAspect * std::tan(authored * 0.017453292f / 2.0f));
-      camera->fieldOfView = 2.0f * std::atan(std::tan(horizontal / 2.0f) / screenAspect) * 57.29578f;
+      camera->fieldOfView = FitVerticalAngle(authored, targetAspect, screenAspect);
     }
   }
+}
+
+float CameraInstaller::FitVerticalAngle(float authored, float targetAspect, float screenAspect) {
+  const float horizontal = 2.0f * std::atan(targetAspect * std::tan(authored * 0.017453292f / 2.0f));
+  return 2.0f * std::atan(std::tan(horizontal / 2.0f) / screenAspect) * 57.29578f;
 }
 
 }  // namespace Morvane

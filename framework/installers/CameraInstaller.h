@@ -12,6 +12,10 @@ namespace Morvane {
 
 // Fits the cameras' view to the screen: the designers author each camera's angle for one
 // target resolution, and this keeps the horizontal view of that resolution on any screen.
+// With `keepVerticalWhenWider`, a screen wider than the target keeps the authored vertical
+// view instead and shows more to the sides: keeping the horizontal view there zooms in (a
+// 16:9 monitor would show a third of the portrait view). Narrower screens are fitted as
+// always.
 class CameraInstaller : public Installer {
  public:
   int Order() const override { return 1000; }
@@ -28,7 +32,11 @@ class CameraInstaller : public Installer {
   const float* AuthoredValue(const engine::Camera& camera) const;
 
   ENGINE_FIELDS(Installer, scaleFOV, allCameras, clampAspectRatio, cameras, targetResolution,
-                screenRatioClamp)
+                screenRatioClamp, keepVerticalWhenWider)
+
+  // The fitting formula: the vertical angle (degrees) that shows, on a screen of
+  // `screenAspect`, the horizontal view `authored` gives at `targetAspect`.
+  static float FitVerticalAngle(float authored, float targetAspect, float screenAspect);
 
  private:
   void Capture(engine::Camera& camera);
@@ -40,6 +48,7 @@ class CameraInstaller : public Installer {
   std::vector<engine::Handle<engine::Camera>> cameras;
   glm::vec2 targetResolution{1080.0f, 1920.0f};
   glm::vec2 screenRatioClamp{0.0f, 10.0f};
+  bool keepVerticalWhenWider = false;
   // Each handled camera with its authored value, in the order they were added.
   std::vector<std::pair<engine::Handle<engine::Camera>, float>> fovDictionary;
   bool listening_ = false;

@@ -43,6 +43,22 @@ TEST_F(CameraInstall, KeepsThePortraitHorizontalViewOnALandscapeScreen) {
   EXPECT_TRUE(capture.Contains(Level::Info, "Current screen size is 1920x1080. Aspect ratio is 1.7777778"));
 }
 
+TEST_F(CameraInstall, AskedToKeepTheVerticalViewAWiderScreenShowsMoreToTheSidesAndANarrowerOneIsFitted) {
+  support::SetField(*installer, "keepVerticalWhenWider", true);
+  auto& camera = MakeCamera("Main Camera", 60.0f);
+  auto& map = MakeCamera("Map Camera", 60.0f);
+  map.orthographic = true;
+  map.orthographicSize = 16.0f;
+  installer->Process();
+  EXPECT_FLOAT_EQ(camera.fieldOfView, 60.0f);
+  EXPECT_FLOAT_EQ(map.orthographicSize, 16.0f);
+  // A phone narrower than the authored 9:16 is fitted by the formula, as without the switch.
+  engine.Module<engine::Screen>().SetSize(1080, 2400);
+  EXPECT_FLOAT_EQ(camera.fieldOfView, Morvane::CameraInstaller::FitVerticalAngle(60.0f, 0.5625f, 0.45f));
+  EXPECT_GT(camera.fieldOfView, 60.0f);
+  EXPECT_FLOAT_EQ(map.orthographicSize, 16.0f * 0.5625f / 0.45f);
+}
+
 TEST_F(CameraInstall, SameShapeScreenKeepsTheAuthoredAngle) {
   engine.Module<engine::Screen>().SetSize(540, 960);
   auto& camera = MakeCamera("Main Camera", 60.0f);

@@ -57,7 +57,8 @@ TEST_F(GameSceneContent, StartsInTheGameStateWithTheTunedConfigAndItsScreens) {
   ASSERT_NE(b.GameData(), nullptr);
   EXPECT_TRUE(Screen<GameUI>().IsOpen());
   EXPECT_FALSE(Screen<FinishUI>().IsOpen());
-  EXPECT_NEAR(engine::Camera::Main(engine.scene())->fieldOfView, 20.7f, 0.05f);
+  // A landscape screen keeps the authored vertical view and shows more to the sides.
+  EXPECT_NEAR(engine::Camera::Main(engine.scene())->fieldOfView, 60.0f, 0.05f);
 
   b.ChangeGameState(GameStateID::Result);
   EXPECT_FALSE(Screen<GameUI>().IsOpen());

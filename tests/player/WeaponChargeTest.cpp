@@ -1,26 +1,39 @@
 // The bat's charge: damage up to full over the charge time while the stick is deflected,
 // down to 1 over twice that time once it is let go, the colour following, and how an impact
 // level bought in between fits in.
+#include <fstream>
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
+#include "city/MoneySystem.h"
+#include "city/upgrades/UpgradeSystem.h"
 #include "criminals/InitGameSystem.h"
+#include "engine/assets/ContentError.h"
+#include "engine/assets/JsonReader.h"
+#include "engine/assets/ReferenceResolver.h"
 #include "engine/camera/Renderer.h"
+#include "engine/signals/SignalBus.h"
+#include "framework/signals/UpgradeS.h"
 #include "player/PlayerDataComponent.h"
 #include "player/SpawnPlayerSystem.h"
 #include "player/WeaponComponent.h"
 #include "player/WeaponLoadingSystem.h"
 #include "support/DayRecords.h"
-#include "support/OfficerWorld.h"
+#include "support/HudWorld.h"
 
 namespace playertest {
 namespace {
 
 const glm::vec4 kCharged{1.0f, 0.5f, 0.0f, 1.0f};
 const glm::vec4 kDischarged{0.1f, 0.1f, 0.2f, 1.0f};
+// A level of the shipped impact-force upgrade adds this much damage.
+constexpr float kImpactStep = 0.5f;
 
-class WeaponCharge : public support::OfficerWorld {
+// The officer on the small town with the systems of the game's Game state that the charge
+// works with: the stick, the money and the upgrades with the shipped designers' list.
+class WeaponCharge : public support::HudWorld {
  protected:
   // The charge time of the worked example unless a test says otherwise.
   void Start(float chargeTime = 1.0f) {
@@ -29,13 +42,27 @@ class WeaponCharge : public support::OfficerWorld {
     StartScene([&] {
       engine::GameObject& game = MakeGame({Morvane::GameStateID::Result});
       MakeStateTicker();
-      MakeSystem<support::DayRecords>("DayRecords", game);
+      MakeSystem<support::DayRecords>("DayRecords", game).prepare = [](Morvane::PlayerData& p,
+                                                                       Morvane::GameData&) {
+        p.Money = 1000;  // enough for every impact level a test buys
+      };
       MakeSystem<InitGameSystem>("InitGameSystem", game);  // publishes the stick
       MakeSystem<SpawnPlayerSystem>("SpawnPlayerSystem", game);
+      MakeSystem<MoneySystem>("MoneySystem", game);
+      UpgradeSystem& upgrades = MakeSystem<UpgradeSystem>("UpgradeSystem", game);
+      NoReferences none;
+      engine::JsonReader("upgrade list", none).Read(ShippedUpgradeList(), [&](engine::FieldVisitor& v) {
+        upgrades.VisitFields(v);
+      });
       charge = &MakeSystem<WeaponLoadingSystem>("WeaponLoadingSystem", game);
       support::SetField(*charge, "_charged", kCharged);
       support::SetField(*charge, "_discharged", kDischarged);
+      MakeHud();
     });
+  }
+  // One level of impact force, bought as the panel's button buys it.
+  void BuyImpactLevel() {
+    engine.Module<engine::SignalBus>().Get<UpgradeS>().Dispatch(UpgradeType::ImpactForce);
   }
   // Past the set-up, with the bat in his hand and its charge empty.
   void StartArmed(float chargeTime = 1.0f) {
@@ -62,6 +89,28 @@ class WeaponCharge : public support::OfficerWorld {
   }
 
   WeaponLoadingSystem* charge = nullptr;
+
+ private:
+  class NoReferences final : public engine::ReferenceResolver {
+   public:
+    engine::Asset& LoadAsset(std::string_view path) override {
+      throw engine::ContentError("an upgrade list refers to nothing, not to " + std::string(path));
+    }
+    engine::GameObject* FindObject(std::string_view path) override {
+      throw engine::ContentError("an upgrade list refers to nothing, not to " + std::string(path));
+    }
+  };
+  static const nlohmann::json& Named(const nlohmann::json& objects, const std::string& name) {
+    for (const nlohmann::json& object : objects)
+      if (object.contains("name") && object.at("name").get<std::string>() == name) return object;
+    throw std::logic_error("the game scene has no object " + name);
+  }
+  static nlohmann::json ShippedUpgradeList() {
+    std::ifstream in(PATROL_SOURCE_DIR "/assets/Scenes/Game.json");
+    const nlohmann::json scene = nlohmann::json::parse(in);
+    const nlohmann::json& game = Named(Named(scene.at("objects"), "Game States").at("children"), "Game");
+    return Named(game.at("children"), "UpgradeSystem").at("components").at(0).at("fields");
+  }
 };
 
 MATCHER_P(ColourNear, expected, "") {
@@ -70,13 +119,14 @@ MATCHER_P(ColourNear, expected, "") {
 
 TEST_F(WeaponCharge, TheSetUpTakesTheHeldDamageAsTheFullChargeThenEmptiesItAndShowsTheDischargedColour) {
   Start();
-  // The bat arrives at 0.3 s and keeps its designed damage until the set-up, raised by
-  // whatever impact levels put on it meanwhile.
+  // Two impact levels already bought: the upgrade puts them on the bat as it arrives at
+  // 0.3 s, and until the set-up the bat keeps that.
+  BuyImpactLevel();
+  BuyImpactLevel();
   RunFor(WeaponLoadingSystem::DELAY_INIT - 0.03f);
-  EXPECT_FLOAT_EQ(Damage(), 3.0f);
-  Tuning().UpdateDamage(3.5f);
+  EXPECT_FLOAT_EQ(Damage(), 3.0f + 2 * kImpactStep);
   RunFor(0.05f);
-  EXPECT_FLOAT_EQ(charge->MaxDamageWeapon(), 3.5f);
+  EXPECT_FLOAT_EQ(charge->MaxDamageWeapon(), 3.0f + 2 * kImpactStep);
   EXPECT_FLOAT_EQ(Damage(), WeaponLoadingSystem::MIN_DAMAGE_WEAPON);
   EXPECT_FALSE(charge->ChargingStatus());
   // Both materials of the barrel take the colour; the grip and guard are not the mesh.
@@ -145,11 +195,10 @@ INSTANTIATE_TEST_SUITE_P(Sticks, WeaponChargeDeflection,
                                          Deflection{"JustPast", {0.0501f, 0.0f}, true}),
                          [](const testing::TestParamInfo<Deflection>& p) { return p.param.name; });
 
-// An impact level is what the upgrade does to the asset: one UpdateDamage to the raised value.
 TEST_F(WeaponCharge, AnImpactLevelBoughtDuringARampShowsAtOnceThenTheRampGoesOnToItsOldTarget) {
   StartArmed();
   Hold({1.0f, 0.0f}, 0.5f);  // 2, ramping towards 3
-  Tuning().UpdateDamage(3.5f);
+  BuyImpactLevel();
   EXPECT_FLOAT_EQ(Damage(), 3.5f);
   EXPECT_FLOAT_EQ(charge->MaxDamageWeapon(), 3.5f);
   Frames(1);
@@ -167,7 +216,7 @@ TEST_F(WeaponCharge, AnImpactLevelBoughtDuringARampShowsAtOnceThenTheRampGoesOnT
 TEST_F(WeaponCharge, AnImpactLevelBoughtWithNoRampRunningStaysUntilTheNextTransition) {
   StartArmed();
   Hold({1.0f, 0.0f}, 1.1f);  // full at 3, ramp over, still running
-  Tuning().UpdateDamage(3.5f);
+  BuyImpactLevel();
   RunFor(0.5f);
   EXPECT_FLOAT_EQ(Damage(), 3.5f);
   Hold({0.0f, 0.0f}, 1.0f);  // from 3.5 down to 1 over 2 s

@@ -13,7 +13,8 @@ endfunction()
 
 packages(play play)
 packages(check check)
-set(tools libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-format-14 xvfb xauth)
+set(tools libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-format-14 xvfb xauth
+    python3)
 foreach(p IN LISTS tools)
   if(p IN_LIST play)
     message(FATAL_ERROR "./play installs ${p}, which only testing needs:\n${play}")

@@ -40,6 +40,9 @@ class ShippedHud : public support::OfficerWorld {
   // Loads the game scene on a stored record and plays its first frames.
   GameUI& Start(const Morvane::PlayerData& saved) {
     Morvane::SaveExtension::Save(engine.Module<engine::PreferencesModule>().Store(), saved, "saveKey");
+    // A player past the tutorial: its first day keeps the upgrade pad and the pointer away.
+    prefs().SetString("TutorialDataController",
+                      R"({"CompletedNodes":["TutorialFirstDay","TutorialUpgrade"]})");
     engine.Module<engine::SignalBus>().Get<ZoneTriggerSignal>().AddListener(
         [this](ZoneType type, TriggerStateType state, TriggerZoneComponent* zone) {
           if (state == TriggerStateType::Start) started.push_back({type, zone});

@@ -66,7 +66,9 @@ def look(name, top, headwear, sleeve, legs, active):
     spine = part("Spine", (0, 0.12, 0), "Capsule", (0.54, 0.74, 0.36), top, (0, 0.34, 0), children=[head] + arms)
     body = part("Body", (0, 1.0, 0), "Box", (0.44, 0.22, 0.28), legs, children=[spine] + legs_)
     n = node(name, components=[{"type": "Animator", "fields": {"controller": "Configs/Animators/Criminal"}},
-                               {"type": "PoseRig", "fields": {"hipHeight": 1.0}},
+                               # Tugging at the passer-by's bag reads as a scuffle.
+                               {"type": "PoseRig", "fields": {"hipHeight": 1.0, "poses": [
+                                   {"pattern": "ThiefBag", "pose": "Fight"}]}},
                                prison_clothes(name)],
              children=[body])
     if not active:

@@ -18,6 +18,7 @@ Hierarchy (the order of the purchase zones is the order the game unlocks them in
 Every region stands at the world origin, so its spawn points, areas and spots carry world
 coordinates; each zone stands at the pad in front of its gate, on the open side."""
 
+import events
 import purchases
 import station
 from layout import REGIONS, Rect
@@ -112,10 +113,10 @@ def centre_lines(region):
     return lines
 
 
-def spread(region, count):
+def spread(region, count, taken=(), spots=()):
     """`count` points spaced evenly along the region's streets, alternately a little to
-    either side of the middle; one that would stand near the gate or near another moves on
-    along the street."""
+    either side of the middle; one that would stand near the gate, near another, near one
+    already `taken` or inside an event spot moves on along the street."""
     lines = centre_lines(region)
     lengths = [abs(b[0] - a[0]) + abs(b[1] - a[1]) for a, b in lines]
     total = sum(lengths)
@@ -141,7 +142,8 @@ def spread(region, count):
         for step in range(int(total)):
             p = at((t + 2 * step) % total, len(points))
             if p and abs(p[0] - gx) + abs(p[1] - gz) > 10 and \
-                    all(abs(p[0] - q[0]) + abs(p[1] - q[2]) > 4 for q in points):
+                    all(abs(p[0] - q[0]) + abs(p[1] - q[2]) > 4 for q in list(taken) + points) and \
+                    all(max(abs(p[0] - s.x), abs(p[1] - s.z)) > events.SPOT_SIZE / 2 + 1 for s in spots):
                 points.append((round(p[0], 2), 0.0, round(p[1], 2)))
                 break
         else:
@@ -149,28 +151,19 @@ def spread(region, count):
     return points
 
 
-def event_spots(region):
-    """Where street events may gather criminals: the widest stretch of its longest street,
-    one or two spots."""
-    lines = centre_lines(region)
-    (a, b) = lines[0]
-    spots = [n("Event Spot 1", position=(round(a[0] + (b[0] - a[0]) * 0.3, 2), 0,
-                                         round(a[1] + (b[1] - a[1]) * 0.3, 2)))]
-    if len(lines) > 1 or abs(b[0] - a[0]) + abs(b[1] - a[1]) > 40:
-        (c, d) = lines[1] if len(lines) > 1 else lines[0]
-        f = 0.6 if len(lines) > 1 else 0.8
-        spots.append(n("Event Spot 2", position=(round(c[0] + (d[0] - c[0]) * f, 2), 0,
-                                                 round(c[1] + (d[1] - c[1]) * f, 2))))
-    return spots
-
-
 def region_node(region, spawn_count, district):
+    # The event spots first: criminals stand on them when the day begins, so their events
+    # can start; the rest of the spawn points spread over the streets.
+    spots = events.spots(region, spawn_count, streets_in, gate_point(region)[0])
+    standing = [p for s in spots for p in events.spawn_points(s)]
+    points = standing + spread(region, spawn_count - len(standing), standing, spots)
     spawns = [n("Spawn Point %d" % (i + 1), position=p, components=[{"type": "PointSpawnEnemyComponent"}])
-              for i, p in enumerate(spread(region, spawn_count))]
+              for i, p in enumerate(points)]
     return n("Region " + region.name, components=[{"type": "RegionLevelComponent",
                                                    "fields": {"_region": region.name}}],
              children=[n("Spawn Points", children=spawns), n("Flight Areas", children=flight_areas(region)),
-                       n("Event Spots", children=event_spots(region))])
+                       n("Event Spots", children=events.spot_nodes(
+                           spots, "%s District/Zone %s/Region %s/Event Spots" % (district, region.name, region.name)))])
 
 
 def barricades(center, size, zone_pos):

@@ -7,6 +7,8 @@
     assets/Configs/States/Criminal/*.json     the five state assets
     assets/Configs/Animators/Criminal.json    the criminal's animator states
     assets/Configs/Animators/Purchase Zone.json  the purchase zones' animator (tools/levelgen/purchases.py)
+    assets/Prefabs/Events/*.json              the street events (tools/levelgen/events.py), their
+    assets/Configs/EventLevelFactory.json     factory, start states and the passer-by's animator
 
 Like tools/citygen, this only saves typing: the JSON files are the content. It reads the
 city plan (districts, regions, streets, gates) from tools/citygen/layout.py, so the level
@@ -50,6 +52,8 @@ def files():
         pass
     import purchases  # noqa: E402
     out[purchases.ANIMATOR] = purchases.animator()
+    import events  # noqa: E402
+    out.update(events.files())
     return out
 
 

@@ -23,6 +23,9 @@ class ShippedUpgrades : public support::OfficerWorld {
  protected:
   ShippedUpgrades() {
     engine.Module<engine::Screen>().SetSize(540, 960);
+    // A player past the tutorial: its first day keeps the upgrade pad out of the way.
+    prefs().SetString("TutorialDataController",
+                      R"({"CompletedNodes":["TutorialFirstDay","TutorialUpgrade"]})");
     resources.InstallSceneList();
     engine.LoadSceneNow(0);
     Frames(2);

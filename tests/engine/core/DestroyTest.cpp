@@ -175,4 +175,32 @@ TEST_F(DestroyTest, AnObjectMovedUnderADyingOneByAnOnDestroyGoesTooWithItsCallba
   EXPECT_TRUE(e.scene().roots().empty());
 }
 
+TEST_F(DestroyTest, AChildTakenOutOfADyingObjectBeforeTheEndOfTheFrameLivesOn) {
+  auto& parent = Make("Parent");
+  auto& rescued = Make("rescued", &parent);
+  auto& grandchild = Make("grandchild", &rescued);
+  auto& doomed = Make("doomed", &rescued);
+  Make("left", &parent);
+  e.Frame(kFrame);
+
+  e.scene().Destroy(doomed);
+  e.scene().Destroy(parent);
+  EXPECT_TRUE(rescued.IsDestroying());
+  rescued.transform().SetParent(nullptr, true);
+  EXPECT_FALSE(rescued.IsDestroying());
+  EXPECT_FALSE(CountedOn(grandchild).IsDestroying());
+  EXPECT_TRUE(doomed.IsDestroying()) << "destroyed itself";
+  e.Frame(kFrame);
+
+  EXPECT_EQ(tally.destroyed,
+            (std::unordered_map<std::string, int>{{"Parent", 1}, {"doomed", 1}, {"left", 1}}));
+  EXPECT_EQ(RootNames(), std::vector<std::string>{"rescued"});
+  EXPECT_EQ(Names(rescued.transform().children()), std::vector<std::string>{"grandchild"});
+  e.scene().Destroy(rescued);  // and it can still be destroyed
+  e.Frame(kFrame);
+  EXPECT_EQ(tally.destroyed["rescued"], 1);
+  EXPECT_EQ(tally.destroyed["grandchild"], 1);
+  EXPECT_EQ(e.scene().ObjectCount(), 0u);
+}
+
 }  // namespace
