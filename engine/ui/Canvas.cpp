@@ -38,13 +38,8 @@ UIRectArea Canvas::RootRect(glm::vec2 screen) const {
 }
 
 bool Canvas::IsRoot() const {
-  const std::uint64_t now = scene().hierarchyVersion();
-  if (rootCheckedAt_ != now) {
-    const Transform* parent = transform().parent();
-    root_ = !parent || !parent->gameObject().GetComponentInParent<Canvas>();
-    rootCheckedAt_ = now;
-  }
-  return root_;
+  const Transform* parent = transform().parent();
+  return !parent || !parent->gameObject().GetComponentInParent<Canvas>();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The default city as the game loads it: the shipped prefab instantiated through the content
 // loader, its navigation mesh baked, and the places play depends on checked on that mesh.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -237,7 +238,7 @@ TEST(CityContent, PassesTheContentValidator) {
   engine::physics::RegisterTypes();
   engine::nav::RegisterTypes();
   namespace fs = std::filesystem;
-  const fs::path root = fs::path(::testing::TempDir()) / "city_content";
+  const fs::path root = fs::path(::testing::TempDir()) / ("city_content_" + std::to_string(::getpid()));
   fs::remove_all(root);
   fs::create_directories(root / "Prefabs");
   fs::copy(fs::path(PATROL_SOURCE_DIR) / "assets/Prefabs/City", root / "Prefabs/City",

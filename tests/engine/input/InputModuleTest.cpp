@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -97,7 +98,8 @@ glm::vec2 Script(int frame) {
 }
 
 TEST(InputModule, ARecordingReplaysToTheSameJoystickValuesEveryFrame) {
-  const fs::path file = fs::path(::testing::TempDir()) / "patrol_record_replay.txt";
+  const fs::path file =
+      fs::path(::testing::TempDir()) / ("patrol_record_replay_" + std::to_string(::getpid()) + ".txt");
   constexpr int kFrames = 200;
   std::vector<glm::vec2> recorded;
   {
