@@ -164,6 +164,7 @@ nlohmann::json Days(const RunTally& tally) {
                     {"moneyAfter", d.moneyAfter},
                     {"experience", d.experience},
                     {"level", d.level},
+                    {"upgradesAtStart", d.upgradesAtStart},
                     {"upgradesBought", d.upgradesBought},
                     {"regionsOpen", d.regionsOpen},
                     {"seconds", d.seconds},
@@ -210,7 +211,10 @@ nlohmann::json Autopilot(engine::Engine& engine) {
   return {{"goal", std::string(autopilot::NameOf(brain.goal()))},
           {"phase", std::string(autopilot::NameOf(brain.phase()))},
           {"target", Criminal(brain.target())},
+          {"visit", std::string(autopilot::NameOf(brain.visit()))},
           {"arrests", brain.arrests()},
+          {"purchases", brain.purchases()},
+          {"taps", pilot->Taps()},
           {"pathsPlanned", pilot->follower().Plans()}};
 }
 

@@ -14,11 +14,11 @@ namespace patrol {
 // at each blow; the street events started and ended per kind over the run; the criminals at
 // large per district and region; each district's crime rate; the regions open; the HUD
 // pointer's target and the targets it had; the active camera; the autopilot's goal when it
-// drives; where the analytics went; one entry per finished working day (its number,
-// plan, jailed, money before and after, experience, level, upgrades bought, regions open,
-// game seconds and frames); the tutorial nodes finished (node, day, time) with the record
-// its store holds; and the state hash (StateHash) it ended in. Used by tests and
-// balance tooling.
+// drives; where the analytics went; one entry per finished working day (its number, plan,
+// jailed, money before and after, experience, level, the upgrade levels it began with and
+// the upgrades bought, regions open, game seconds and frames); the tutorial nodes finished
+// (node, day, time) with the record its store holds; and the state hash (StateHash) it ended
+// in. Used by tests and balance tooling.
 nlohmann::json RunReport(const Options& options, engine::Engine& engine, int frames,
                          const std::filesystem::path& dataDir, const RunTally& tally);
 

@@ -26,6 +26,7 @@ namespace patrol {
 
 RunTally::~RunTally() {
   if (HPCharacter* hp = fought_.Get()) hp->ChangeHPEvent.Unsubscribe(this, &RunTally::OnBlow);
+  if (Morvane::Bootstrap* boot = scene_.Get()) boot->GameEndEvent.Unsubscribe(this, &RunTally::OnGameEnd);
 }
 
 void RunTally::Observe(engine::Engine& engine) {
@@ -40,7 +41,7 @@ void RunTally::Observe(engine::Engine& engine) {
   }
   Morvane::Bootstrap* boot = Morvane::Bootstrap::Instance(engine);
   if (!boot) return;
-  ObserveScene(engine, *boot);
+  ObserveScene(*boot);
   ObserveTutorial(engine, *boot);
   ObservePointer(engine, *boot);
   ObserveFight(*boot);
@@ -60,7 +61,7 @@ void RunTally::Observe(engine::Engine& engine) {
   }
 }
 
-void RunTally::ObserveScene(engine::Engine& engine, Morvane::Bootstrap& boot) {
+void RunTally::ObserveScene(Morvane::Bootstrap& boot) {
   const Morvane::PlayerData* player = boot.PlayerData();
   // A scene only starts its day once the bootstrap has started and loaded the record.
   if (!player) return;
@@ -72,10 +73,13 @@ void RunTally::ObserveScene(engine::Engine& engine, Morvane::Bootstrap& boot) {
   today_ = Day{};
   today_.moneyBefore = player->Money;
   upgradeLevels_.clear();
-  for (const auto& upgrade : player->Upgrades)
-    if (upgrade) upgradeLevels_.emplace(upgrade->UpgradeType(), upgrade->CurrentLevelUpgrade());
+  for (const auto& upgrade : player->Upgrades) {
+    if (!upgrade) continue;
+    upgradeLevels_.emplace(upgrade->UpgradeType(), upgrade->CurrentLevelUpgrade());
+    today_.upgradesAtStart.emplace(engine::EnumName(upgrade->UpgradeType()), upgrade->CurrentLevelUpgrade());
+  }
   // Only the result's button restarts the scene, and it does so once, after paying the day.
-  boot.GameEndEvent.Subscribe([this, &engine, b = &boot] { EndOfDay(engine, *b); });
+  boot.GameEndEvent.Subscribe(this, &RunTally::OnGameEnd);
 }
 
 void RunTally::ObserveUpgrades(const Morvane::PlayerData& player) {
@@ -85,6 +89,10 @@ void RunTally::ObserveUpgrades(const Morvane::PlayerData& player) {
     for (; !added && level->second < upgrade->CurrentLevelUpgrade(); ++level->second)
       today_.upgradesBought.push_back(engine::EnumName(upgrade->UpgradeType()));
   }
+}
+
+void RunTally::OnGameEnd() {
+  if (const Morvane::Bootstrap* boot = scene_.Get(); boot && engine_) EndOfDay(*engine_, *boot);
 }
 
 void RunTally::EndOfDay(const engine::Engine& engine, const Morvane::Bootstrap& boot) {

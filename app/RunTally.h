@@ -65,7 +65,8 @@ class RunTally {
     std::int32_t moneyAfter = 0;   // the result's pay in
     float experience = 0.0f;
     std::int32_t level = 0;
-    std::vector<std::string> upgradesBought;  // one entry per level bought, in order
+    std::map<std::string, std::int32_t> upgradesAtStart;  // each upgrade's level as the day began
+    std::vector<std::string> upgradesBought;              // one entry per level bought, in order
     std::vector<std::string> regionsOpen;
     double seconds = 0.0;  // game time
     std::int64_t frames = 0;
@@ -109,8 +110,10 @@ class RunTally {
   // Listens to the hit points of the criminal he fights now, and no longer to the last one.
   void ObserveFight(const Morvane::Bootstrap& boot);
   void OnBlow(float hpAfter);
-  void ObserveScene(engine::Engine& engine, Morvane::Bootstrap& boot);
+  void ObserveScene(Morvane::Bootstrap& boot);
   void ObserveUpgrades(const Morvane::PlayerData& player);
+  // Heard on the bootstrap's game end, which only the result's button asks for.
+  void OnGameEnd();
   void EndOfDay(const engine::Engine& engine, const Morvane::Bootstrap& boot);
   void ObserveEvents(const Morvane::Bootstrap& boot);
   // Notices nodes the day's tutorial adds to its store; those it loaded were finished before.

@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
-#include "engine/ui/UIEventSystem.h"
 #include "player/PlayerDataComponent.h"
 
 namespace autopilot {
@@ -13,7 +12,9 @@ const Autopilot* Autopilot::Of(engine::Engine& engine) {
 }
 
 engine::JoystickSample Autopilot::Sample(double) {
-  const Sight& sight = eyes_.Look();
+  // A tap not taken last frame (nobody asked) is not made late.
+  pending_.clear();
+  const Sight& sight = eyes_.Look(brain_.WantsUpgradeButtons());
   if (officer_.Get() != sight.officer) {
     // A new day's scene (or the first): yesterday's plans mean nothing here.
     officer_ = sight.officer;
@@ -23,17 +24,15 @@ engine::JoystickSample Autopilot::Sample(double) {
   const Order order = brain_.Decide(sight);
   if (order.kind != Order::Kind::Walk || order_.kind != Order::Kind::Walk) follower_.Reset();
   order_ = order;
-  if (order.kind == Order::Kind::Tap) Tap(order.screen);
+  if (order.kind == Order::Kind::Tap) pending_.push_back(order.screen);
   const glm::vec2 stick = Steer(sight, order);
   return {stick, stick != glm::vec2(0.0f)};
 }
 
-void Autopilot::Tap(glm::vec2 at) {
-  // A finger of its own, so it never takes over a press a player's mouse is holding.
-  auto& ui = engine_.Module<engine::UIEventSystem>();
-  ui.PointerDown(FINGER, at);
-  ui.PointerUp(FINGER, at);
-  ++taps_;
+void Autopilot::Taps(std::vector<glm::vec2>& out) {
+  out.insert(out.end(), pending_.begin(), pending_.end());
+  taps_ += static_cast<std::int64_t>(pending_.size());
+  pending_.clear();
 }
 
 glm::vec2 Autopilot::Steer(const Sight& sight, const Order& order) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "autopilot/Brain.h"
 #include "autopilot/PathFollower.h"
@@ -19,17 +20,16 @@ namespace autopilot {
 // achieves a player could achieve.
 class Autopilot final : public engine::InputSource {
  public:
-  // The pointer id of its taps.
-  static constexpr int FINGER = -2000;
-
   explicit Autopilot(engine::Engine& engine) : engine_(engine), eyes_(engine) {}
 
   engine::JoystickSample Sample(double gameTime) override;
+  // The tap its decision asked for this frame, if any: the input module presses the UI there.
+  void Taps(std::vector<glm::vec2>& out) override;
 
   const Brain& brain() const { return brain_; }
   const PathFollower& follower() const { return follower_; }
   const Order& order() const { return order_; }
-  // Taps on the screen since it started.
+  // Taps it has handed over since it started.
   std::int64_t Taps() const { return taps_; }
 
   // The autopilot of this engine's input, if that is where the stick comes from.
@@ -37,8 +37,6 @@ class Autopilot final : public engine::InputSource {
 
  private:
   glm::vec2 Steer(const Sight& sight, const Order& order);
-  // Down and up at once, as a quick tap: the event system hands it to whatever is there.
-  void Tap(glm::vec2 at);
 
   engine::Engine& engine_;
   Eyes eyes_;
@@ -46,6 +44,7 @@ class Autopilot final : public engine::InputSource {
   PathFollower follower_;
   Order order_;
   engine::Handle<PlayerDataComponent> officer_;  // of the last frame, to notice a new scene
+  std::vector<glm::vec2> pending_;
   std::int64_t taps_ = 0;
 };
 

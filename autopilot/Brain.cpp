@@ -14,6 +14,8 @@ std::string_view NameOf(Goal goal) {
       return "chase";
     case Goal::Deliver:
       return "deliver";
+    case Goal::Upgrade:
+      return "upgrade";
     case Goal::EndDay:
       return "end day";
     case Goal::Collect:
@@ -38,6 +40,20 @@ std::string_view NameOf(Phase phase) {
   return "?";
 }
 
+std::string_view NameOf(Visit visit) {
+  switch (visit) {
+    case Visit::None:
+      return "none";
+    case Visit::Approach:
+      return "approach";
+    case Visit::Buy:
+      return "buy";
+    case Visit::Leave:
+      return "leave";
+  }
+  return "?";
+}
+
 void Brain::Reset() {
   goal_ = Goal::Wait;
   phase_ = Phase::Approach;
@@ -45,6 +61,9 @@ void Brain::Reset() {
   closeSince_ = -1.0;
   withdrawUntil_ = 0.0;
   nextRetarget_ = 0.0;
+  visit_ = Visit::None;
+  tapped_ = false;
+  fruitlessMoney_ = -1;
   nextTap_ = 0.0;
 }
 
@@ -124,6 +143,90 @@ Order Brain::Go(Goal goal, const glm::vec3& point, float arrive) {
   return {Order::Kind::Walk, point, arrive};
 }
 
+bool Brain::DeliveryDue(const Sight& sight) {
+  return sight.carried > 0 && (!sight.StackHasRoom() || sight.atLarge.empty());
+}
+
+void Brain::StartLeaving(const Sight& sight, bool bought) {
+  visit_ = Visit::Leave;
+  tapped_ = false;
+  if (bought) ++purchases_;
+  fruitlessMoney_ = bought ? -1 : sight.money;
+}
+
+bool Brain::VisitUpgradePad(const Sight& sight, Order& order) {
+  // Once the plan is met the pad is gone for the day, whatever step the visit was at.
+  if (!sight.upgradePad.shown) {
+    visit_ = Visit::None;
+    return false;
+  }
+  const glm::vec3 pad = sight.upgradePad.position;
+  if (visit_ == Visit::None) {
+    // A stack on its way to the cells is handed over first: he stays on the prison pad for it.
+    if (DeliveryDue(sight) || !sight.CheapestAffordable() || sight.money == fruitlessMoney_) return false;
+    visit_ = Visit::Approach;
+    visitFrom_ = sight.officerPosition;
+    visitClock_ = -1.0;
+    tapped_ = false;
+  }
+  goal_ = Goal::Upgrade;
+  target_.Reset();
+  phase_ = Phase::Approach;
+  order = {};
+
+  if (visit_ == Visit::Approach) {
+    if (!sight.upgradePanelOpen) {
+      if (PathFollower::Flat(sight.officerPosition, pad) > STATION_ARRIVE) {
+        order = {Order::Kind::Walk, pad, STATION_ARRIVE};
+        return true;
+      }
+      // On the pad: his ring fills while he stands.
+      if (visitClock_ < 0.0) visitClock_ = sight.time;
+      if (sight.time - visitClock_ <= PANEL_PATIENCE) return true;
+      StartLeaving(sight, false);
+    } else {
+      visit_ = Visit::Buy;
+      visitClock_ = sight.time;
+    }
+  }
+
+  if (visit_ == Visit::Buy) {
+    if (!sight.upgradePanelOpen) {
+      StartLeaving(sight, false);
+    } else if (tapped_) {
+      const SeenUpgrade* row = sight.Upgrade(tappedType_);
+      if (row && row->level > tappedLevel_) {
+        StartLeaving(sight, true);
+      } else if (sight.time - visitClock_ > PURCHASE_PATIENCE) {
+        StartLeaving(sight, false);
+      } else {
+        return true;
+      }
+    } else if (const SeenUpgrade* best = sight.CheapestAffordable(); best && best->buy.pressable) {
+      tapped_ = true;
+      tappedType_ = best->type;
+      tappedLevel_ = best->level;
+      visitClock_ = sight.time;
+      order = {Order::Kind::Tap, glm::vec3(0.0f), 0.0f, best->buy.at};
+      return true;
+    } else if (!best || sight.time - visitClock_ > PANEL_PATIENCE) {
+      StartLeaving(sight, false);
+    } else {
+      return true;  // the row's button is not there to press yet
+    }
+  }
+
+  // Off the pad, back the way he came; straight north if he came from the pad itself.
+  glm::vec2 away = PathFollower::Toward(pad, visitFrom_);
+  if (PathFollower::Flat(pad, visitFrom_) < 1.0f) away = {0.0f, 1.0f};
+  if (PathFollower::Flat(sight.officerPosition, pad) >= LEAVE_DISTANCE - 0.25f) {
+    visit_ = Visit::None;
+    return false;
+  }
+  order = {Order::Kind::Walk, pad + glm::vec3(away.x, 0.0f, away.y) * LEAVE_DISTANCE, 0.2f};
+  return true;
+}
+
 std::optional<Order> Brain::FollowGuide(const Sight& sight) {
   const SeenGuide& guide = sight.guide;
   if (!guide.shown) return std::nullopt;
@@ -196,15 +299,19 @@ Order Brain::Decide(const Sight& sight) {
       break;
   }
 
-  if (std::optional<Order> guided = FollowGuide(sight)) return *guided;
+  if (std::optional<Order> guided = FollowGuide(sight)) {
+    // The lesson leads; a visit of its own would fight it for the pad.
+    visit_ = Visit::None;
+    return *guided;
+  }
+  if (Order visit; VisitUpgradePad(sight, visit)) return visit;
   // The plan is met: whoever is still carried goes to prison first, then the day ends.
   if (sight.endOfDay.shown)
     return sight.carried > 0 ? Go(Goal::Deliver, sight.station, STATION_ARRIVE)
                              : Go(Goal::EndDay, sight.endOfDay.position, STATION_ARRIVE);
   // On the prison pad he stands until the stack is handed over: it empties only once every
   // prisoner is in a cell.
-  if (!sight.StackHasRoom() || (sight.atLarge.empty() && sight.carried > 0))
-    return Go(Goal::Deliver, sight.station, STATION_ARRIVE);
+  if (DeliveryDue(sight)) return Go(Goal::Deliver, sight.station, STATION_ARRIVE);
   const SeenCriminal* target = Choose(sight);
   if (!target) {
     goal_ = Goal::Wait;

@@ -13,13 +13,18 @@ class EnemyBaseFSM;
 
 namespace autopilot {
 
-// What the autopilot is after: nothing to do; a criminal; the prison with the stack; the end
-// of the day on its pad; the day's reward on the result screen; where the tutorial leads.
-enum class Goal : std::uint8_t { Wait, Chase, Deliver, EndDay, Collect, Guide };
+// What the autopilot is after: nothing to do; a criminal; the prison with the stack; an
+// upgrade on its pad; the end of the day on its pad; the day's reward on the result screen;
+// where the tutorial leads.
+enum class Goal : std::uint8_t { Wait, Chase, Deliver, Upgrade, EndDay, Collect, Guide };
 // How a chase stands: walking up, striking, backing off to touch again, handcuffing.
 enum class Phase : std::uint8_t { Approach, Engage, Withdraw, Handcuff };
+// How a visit to the upgrade pad stands: walking there and waiting for the panel, buying,
+// walking off again.
+enum class Visit : std::uint8_t { None, Approach, Buy, Leave };
 std::string_view NameOf(Goal goal);
 std::string_view NameOf(Phase phase);
+std::string_view NameOf(Visit visit);
 
 // What the hand on the stick does this frame.
 struct Order {
@@ -39,10 +44,12 @@ struct Order {
 // The goal layer: from what the scene shows, decides what to go for. It catches the nearest
 // criminal at large while the stack has room and takes a full stack (or the last prisoners,
 // once nobody is left) to the station, standing on the prison pad until the stack is handed
-// over. Once the plan is met it walks onto the end-of-day pad, and on the result screen it
-// presses the button that collects the day. It holds no randomness, so a seeded game plays
-// the same way every time. On a first launch it follows the tutorial: it goes where the
-// guiding arrow points, catching the criminal the arrow shows and pressing the button the
+// over. While the upgrade pad is there and money covers an upgrade it goes to the pad, buys
+// the cheapest it can afford with a tap on that row's button, and walks off again. Once the
+// plan is met it walks onto the end-of-day pad, and on the result screen it presses the button
+// that collects the day. It holds no randomness, so a seeded game plays the same way every
+// time. On a first launch it follows the tutorial first: it goes where
+// the guiding arrow points, catching the criminal the arrow shows and pressing the button the
 // upgrade lesson highlights.
 class Brain {
  public:
@@ -60,6 +67,13 @@ class Brain {
   static constexpr float SWITCH_SHARE = 0.7f;
   // Standing this near the pad's centre is standing on it.
   static constexpr float STATION_ARRIVE = 0.5f;
+  // On the upgrade pad this long without its panel opening, or with the panel open and nothing
+  // to tap, the visit is given up; a tap that has bought nothing this long after is too.
+  static constexpr double PANEL_PATIENCE = 3.0;
+  static constexpr double PURCHASE_PATIENCE = 1.0;
+  // Off the upgrade pad means this far from its centre, back the way he came: its square is
+  // 3 m a side and he is half a metre wide.
+  static constexpr float LEAVE_DISTANCE = 3.0f;
   // A highlighted button that did not take is pressed again after this long.
   static constexpr double TAP_AGAIN_SECONDS = 0.5;
 
@@ -70,14 +84,25 @@ class Brain {
   Goal goal() const { return goal_; }
   Phase phase() const { return phase_; }
   EnemyBaseFSM* target() const { return target_.Get(); }
+  Visit visit() const { return visit_; }
+  // Whether the next decision may tap a row of the upgrade panel, so the buttons are worth
+  // looking for: on the way to the pad or on it, before a tap.
+  bool WantsUpgradeButtons() const { return (visit_ == Visit::Approach || visit_ == Visit::Buy) && !tapped_; }
   // Arrests it saw complete on its own targets.
   std::int32_t arrests() const { return arrests_; }
+  // Upgrades it saw bought by its own taps.
+  std::int32_t purchases() const { return purchases_; }
 
  private:
   const SeenCriminal* Find(const Sight& sight, const EnemyBaseFSM* criminal) const;
   const SeenCriminal* Choose(const Sight& sight);
   Order Chase(const Sight& sight, const SeenCriminal& target);
   Order Go(Goal goal, const glm::vec3& point, float arrive);
+  // A full stack, or prisoners and nobody left to catch: time for the prison.
+  static bool DeliveryDue(const Sight& sight);
+  // The upgrade pad's visit, if one is under way or due; false leaves the frame to the rest.
+  bool VisitUpgradePad(const Sight& sight, Order& order);
+  void StartLeaving(const Sight& sight, bool bought);
   // Where the tutorial leads, when the arrow is out and following it makes sense now.
   std::optional<Order> FollowGuide(const Sight& sight);
   Order BackOff(const Sight& sight, const glm::vec3& from);
@@ -89,6 +114,17 @@ class Brain {
   double withdrawUntil_ = 0.0;
   double nextRetarget_ = 0.0;
   std::int32_t arrests_ = 0;
+
+  Visit visit_ = Visit::None;
+  glm::vec3 visitFrom_{0.0f};  // where he set off for the pad
+  double visitClock_ = -1.0;   // when the step under way began to wait
+  bool tapped_ = false;
+  UpgradeType tappedType_ = UpgradeType::Stack;
+  std::int32_t tappedLevel_ = 0;
+  // The money when a visit last ended without buying: no visit again until it changes, so a
+  // pad that will not sell is not walked to all day.
+  std::int32_t fruitlessMoney_ = -1;
+  std::int32_t purchases_ = 0;
   double nextTap_ = 0.0;
 };
 

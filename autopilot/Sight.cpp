@@ -25,7 +25,23 @@
 
 namespace autopilot {
 
-const Sight& Eyes::Look() {
+const SeenUpgrade* Sight::CheapestAffordable() const {
+  const SeenUpgrade* best = nullptr;
+  for (const SeenUpgrade& u : upgrades) {
+    // As the game compares: a price above the money is out of reach.
+    if (u.price > static_cast<float>(money)) continue;
+    if (!best || u.price < best->price) best = &u;
+  }
+  return best;
+}
+
+const SeenUpgrade* Sight::Upgrade(UpgradeType type) const {
+  for (const SeenUpgrade& u : upgrades)
+    if (u.type == type) return &u;
+  return nullptr;
+}
+
+const Sight& Eyes::Look(bool buttons) {
   Sight& s = sight_;
   s.time = engine_.time().time;
   s.officer = nullptr;
@@ -36,6 +52,9 @@ const Sight& Eyes::Look() {
   s.atLarge.clear();
   s.money = 0;
   s.endOfDay = {};
+  s.upgradePad = {};
+  s.upgradePanelOpen = false;
+  s.upgrades.clear();
   s.dayOver = false;
   s.collect = {};
   s.guide = {};
@@ -58,9 +77,15 @@ const Sight& Eyes::Look() {
   s.station = Station();
   if (const TriggerZoneComponent* pad = endOfDayZone_.Get())
     s.endOfDay = {pad->gameObject().activeInHierarchy(), pad->transform().position()};
+  if (const TriggerZoneComponent* pad = upgradeZone_.Get())
+    s.upgradePad = {pad->gameObject().activeInHierarchy(), pad->transform().position()};
   s.dayOver = boot->GetCurrentGamestateID() == Morvane::GameStateID::Result;
-  if (s.dayOver) LookAtResult();
-  if (!s.dayOver) LookAtGuide();
+  if (s.dayOver) {
+    LookAtResult();
+  } else {
+    LookAtUpgrades(buttons);
+    LookAtGuide();
+  }
   return s;
 }
 
@@ -87,13 +112,21 @@ void Eyes::LookAtOfficer(PlayerDataComponent& officer) {
 }
 
 void Eyes::FindZones() {
-  if (prisonZone_.Get() && endOfDayZone_.Get()) return;
+  const bool rowsThere = !upgradeRows_.empty() && upgradeRows_.front().Get();
+  if (prisonZone_.Get() && endOfDayZone_.Get() && upgradeZone_.Get() && rowsThere && hud_.Get()) return;
   if (sight_.time < nextZoneSearch_) return;
   nextZoneSearch_ = sight_.time + STATION_SEARCH_SECONDS;
   // Switched-off pads count: the end-of-day pad is hidden until the plan is met.
   for (TriggerZoneComponent* zone : engine_.scene().FindObjectsOfType<TriggerZoneComponent>(true)) {
     if (zone->Zone() == ZoneType::Prison && !prisonZone_.Get()) prisonZone_ = zone;
     if (zone->Zone() == ZoneType::WorkingDay && !endOfDayZone_.Get()) endOfDayZone_ = zone;
+    if (zone->Zone() == ZoneType::Upgrade && !upgradeZone_.Get()) upgradeZone_ = zone;
+  }
+  if (!hud_.Get()) hud_ = engine_.scene().FindObjectOfType<GameUI>(true);
+  if (!rowsThere) {
+    upgradeRows_.clear();
+    for (UPGRADE::UIBaseUpgrade* row : engine_.scene().FindObjectsOfType<UPGRADE::UIBaseUpgrade>(true))
+      upgradeRows_.emplace_back(row);
   }
   const Morvane::Bootstrap* boot = Morvane::Bootstrap::Instance(engine_);
   if (boot && boot->GameData()) policeStation_ = boot->GameData()->PoliceStation;
@@ -114,42 +147,60 @@ glm::vec3 Eyes::Station() {
 void Eyes::LookAtResult() {
   if (!result_.Get()) result_ = engine_.scene().FindObjectOfType<FinishUI>(true);
   const FinishUI* screen = result_.Get();
-  engine::UIButton* button = screen ? screen->Next() : nullptr;
-  if (!button || !button->enabled() || !button->interactable() || !button->gameObject().activeInHierarchy())
-    return;
-  // Where the button is drawn now; pressable only if a finger there would reach it.
-  engine::Scene& scene = engine_.scene();
-  const engine::GameObject* wanted = &button->gameObject();
-  bool found = false;
-  glm::vec2 at(0.0f);
-  engine::UITree::Walk(engine_, engine::UITree::ScreenSize(engine_), engine::Camera::Main(scene),
-                       [&](const engine::UINode& node) {
-                         if (node.object != wanted || !node.onScreen) return;
-                         found = node.quad.Width() > 0.0f && node.quad.Height() > 0.0f;
-                         at = node.quad.Center();
-                       });
-  if (!found) return;
-  const engine::UIEventSystem::Hit hit = engine_.Module<engine::UIEventSystem>().HitTest(at);
-  if (hit.target == button && hit.interactable) sight_.collect = {true, at};
+  const engine::UIButton* button = screen ? screen->Next() : nullptr;
+  if (!button) return;
+  wanted_.assign(1, button);
+  FindButtons(wanted_, found_);
+  sight_.collect = found_.front();
 }
 
-SeenButton Eyes::LessonButton(const engine::UIButton* button) const {
-  if (!button || !button->enabled() || !button->interactable() || !button->gameObject().activeInHierarchy())
-    return {};
-  engine::Scene& scene = engine_.scene();
-  const engine::GameObject* wanted = &button->gameObject();
-  bool found = false;
-  glm::vec2 at(0.0f);
-  engine::UITree::Walk(engine_, engine::UITree::ScreenSize(engine_), engine::Camera::Main(scene),
+void Eyes::LookAtUpgrades(bool buttons) {
+  Sight& s = sight_;
+  for (const auto& handle : upgradeRows_) {
+    const UPGRADE::UIBaseUpgrade* row = handle.Get();
+    const UPGRADE::BaseUpgrade* upgrade = row ? row->UpgradeBase() : nullptr;
+    if (!upgrade) continue;
+    s.upgrades.push_back(
+        {upgrade->UpgradeType(), upgrade->CurrentPriceUpgrade(), upgrade->CurrentLevelUpgrade(), {}});
+  }
+  const GameUI* hud = hud_.Get();
+  const engine::GameObject* panel = hud ? hud->UpgradePanel() : nullptr;
+  s.upgradePanelOpen = panel && panel->activeInHierarchy();
+  if (!s.upgradePanelOpen || !buttons) return;
+  wanted_.clear();
+  for (const auto& handle : upgradeRows_) {
+    const UPGRADE::UIBaseUpgrade* row = handle.Get();
+    if (row && row->UpgradeBase()) wanted_.push_back(row->UpgradeButton());
+  }
+  FindButtons(wanted_, found_);
+  for (std::size_t i = 0; i < s.upgrades.size() && i < found_.size(); ++i) s.upgrades[i].buy = found_[i];
+}
+
+void Eyes::FindButtons(const std::vector<const engine::UIButton*>& buttons, std::vector<SeenButton>& out) {
+  out.assign(buttons.size(), SeenButton{});
+  shown_.assign(buttons.size(), false);
+  bool any = false;
+  for (const engine::UIButton* b : buttons)
+    any = any || (b && b->enabled() && b->interactable() && b->gameObject().activeInHierarchy());
+  if (!any) return;
+  // Where each is drawn now; pressable only if a finger there would reach it.
+  engine::UITree::Walk(engine_, engine::UITree::ScreenSize(engine_), engine::Camera::Main(engine_.scene()),
                        [&](const engine::UINode& node) {
-                         if (node.object != wanted || !node.onScreen) return;
-                         found = node.quad.Width() > 0.0f && node.quad.Height() > 0.0f;
-                         at = node.quad.Center();
+                         if (!node.onScreen || node.quad.Width() <= 0.0f || node.quad.Height() <= 0.0f)
+                           return;
+                         for (std::size_t i = 0; i < buttons.size(); ++i)
+                           if (buttons[i] && node.object == &buttons[i]->gameObject()) {
+                             out[i].at = node.quad.Center();
+                             shown_[i] = true;
+                           }
                        });
-  if (!found) return {};
-  const engine::UIEventSystem::Hit hit = engine_.Module<engine::UIEventSystem>().HitTest(at);
-  if (hit.target == button && hit.interactable) return {true, at};
-  return {};
+  auto& events = engine_.Module<engine::UIEventSystem>();
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const engine::UIButton* b = buttons[i];
+    if (!shown_[i] || !b->enabled() || !b->interactable()) continue;
+    const engine::UIEventSystem::Hit hit = events.HitTest(out[i].at);
+    out[i].pressable = hit.target == b && hit.interactable;
+  }
 }
 
 void Eyes::LookAtGuide() {
@@ -166,15 +217,21 @@ void Eyes::LookAtGuide() {
   g.criminal = target->GetComponent<EnemyBaseFSM>();
   if (const TriggerZoneComponent* zone = target->GetComponent<TriggerZoneComponent>()) g.zone = zone->Zone();
   if (g.zone != ZoneType::Upgrade) return;
-  // The lesson is about carrying one more criminal: the capacity entry of the panel.
-  for (const UPGRADE::UIBaseUpgrade* entry :
-       engine_.scene().FindObjectsOfType<UPGRADE::UIBaseUpgrade>(true)) {
-    if (entry->UpgradeType() != UpgradeType::Stack) continue;
-    const UPGRADE::BaseUpgrade* upgrade = entry->UpgradeBase();
-    g.lessonAffordable = upgrade && upgrade->CurrentPriceUpgrade() <= static_cast<float>(sight_.money);
-    const GameUI* hud = engine_.scene().FindObjectOfType<GameUI>(true);
-    const engine::GameObject* backdrop = hud ? hud->BlackBackgroundUpgrade() : nullptr;
-    if (backdrop && backdrop->activeInHierarchy()) g.lessonButton = LessonButton(entry->UpgradeButton());
+  // The lesson is about carrying one more criminal: the capacity row of the panel.
+  for (const SeenUpgrade& row : sight_.upgrades) {
+    if (row.type != UpgradeType::Stack) continue;
+    g.lessonAffordable = row.price <= static_cast<float>(sight_.money);
+    break;
+  }
+  const GameUI* hud = hud_.Get();
+  const engine::GameObject* backdrop = hud ? hud->BlackBackgroundUpgrade() : nullptr;
+  if (!backdrop || !backdrop->activeInHierarchy()) return;
+  for (const auto& handle : upgradeRows_) {
+    const UPGRADE::UIBaseUpgrade* row = handle.Get();
+    if (!row || row->UpgradeType() != UpgradeType::Stack) continue;
+    wanted_.assign(1, row->UpgradeButton());
+    FindButtons(wanted_, found_);
+    g.lessonButton = found_.front();
     return;
   }
 }

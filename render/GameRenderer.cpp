@@ -21,7 +21,7 @@ void GameRenderer::Draw(const engine::Engine& engine, int width, int height, con
   const bool hasCamera = CollectWorld(engine, static_cast<float>(width) / static_cast<float>(height), list);
   glClearColor(list.sky.r, list.sky.g, list.sky.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (hasCamera) world_->Draw(list);
+  if (hasCamera) world_->Draw(list, width, height);
   hud_->Draw(engine, width, height, overlay.paused, overlay.inspector, overlay.deltaTime,
              hasCamera ? list.projection * list.view : glm::mat4(1.0f));
 }

@@ -18,6 +18,9 @@ namespace render {
 namespace {
 
 constexpr float kFontBase = 48.0f;  // rasterised size; texts scale from it
+// Metres in front of the camera where world labels start to fade, and where they are gone.
+constexpr float kNearLabelFade = 12.5f;
+constexpr float kNearLabelGone = 9.5f;
 
 ImU32 Color(const glm::vec4& c) {
   return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
@@ -295,7 +298,16 @@ void HudPass::Draw(const engine::Engine& engine, int width, int height, bool pau
         if (item.focused) DrawFocus(dl, b, engine.time().unscaledTime);
         break;
       case engine::UIDrawKind::Text:
-        DrawText(dl, item.bold ? bold_ : regular_, item, b);
+        if (item.worldSpace && item.depth < kNearLabelFade) {
+          // A label in the world seen from close by (the upgrade view beside its pad) would
+          // stand over the officer: it fades out as the camera comes near.
+          engine::UIDrawItem faded = item;
+          faded.color.a *=
+              std::clamp((item.depth - kNearLabelGone) / (kNearLabelFade - kNearLabelGone), 0.0f, 1.0f);
+          if (faded.color.a > 0.01f) DrawText(dl, item.bold ? bold_ : regular_, faded, b);
+        } else {
+          DrawText(dl, item.bold ? bold_ : regular_, item, b);
+        }
         break;
       case engine::UIDrawKind::Slider:
         DrawSlider(dl, item, b);
@@ -309,9 +321,15 @@ void HudPass::Draw(const engine::Engine& engine, int width, int height, bool pau
       // Screen pixels of the joystick are y-up like the UI; flip to draw.
       const ImVec2 o(v.origin.x, static_cast<float>(height) - v.origin.y);
       const ImVec2 k(v.knob.x, static_cast<float>(height) - v.knob.y);
+      // Dark and see-through with a light rim inside a dark one: it shows on bright paving
+      // and dark asphalt alike.
+      const float line = std::max(2.0f, v.radius * 0.035f);
       dl->AddCircleFilled(o, v.radius, Color(v.baseColor), 48);
-      dl->AddCircle(o, v.radius, Color({1, 1, 1, 0.5f}), 48, 3.0f);
-      dl->AddCircleFilled(k, v.radius * 0.42f, Color(v.knobColor), 32);
+      dl->AddCircle(o, v.radius + line, Color({0.02f, 0.03f, 0.06f, 0.55f}), 48, line);
+      dl->AddCircle(o, v.radius, Color({1, 1, 1, 0.8f}), 48, line);
+      const float knob = v.radius * 0.42f;
+      dl->AddCircleFilled(k, knob, Color(v.knobColor), 32);
+      dl->AddCircle(k, knob, Color({1, 1, 1, 0.9f}), 32, line);
     }
   }
 

@@ -33,10 +33,10 @@ InstancedMeshes::InstancedMeshes() {
                  static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(),
                  GL_STATIC_DRAW);
     g.indexCount = static_cast<int>(data.indices.size());
-    // Per-instance model matrix (4 columns) and colour.
+    // Per-instance model matrix (4 columns), colour and style.
     glGenBuffers(1, &g.instances);
     glBindBuffer(GL_ARRAY_BUFFER, g.instances);
-    for (GLuint c = 0; c < 5; ++c) {
+    for (GLuint c = 0; c < 6; ++c) {
       glEnableVertexAttribArray(2 + c);
       glVertexAttribPointer(
           2 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),

@@ -9,9 +9,14 @@
 
 namespace render {
 
+// How an instance is lit: the world as it is, a character picked out from the ground with a
+// rim of light and an outline, or a glow (sparks, stars) in its own colour, unshaded.
+enum class Look : int { World = 0, Character = 1, Glow = 2 };
+
 struct Instance {
   glm::mat4 model;
   glm::vec4 color;
+  glm::vec4 style{0.0f};  // x: the Look
 };
 
 // One GPU mesh per primitive and one instance buffer each: every object sharing a shape is

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Renderer.h"
 #include "engine/camera/Renderers.h"
@@ -48,6 +49,14 @@ Primitive ToPrimitive(engine::PrimitiveMesh m) {
   return Primitive::Box;
 }
 
+// A part of a character: an animator moves it from one of its ancestors.
+bool IsCharacterPart(const engine::Renderer& r) {
+  int depth = 0;
+  for (const engine::Transform* t = &r.transform(); t && depth < 12; t = t->parent(), ++depth)
+    if (t->gameObject().GetComponent<engine::Animator>()) return true;
+  return false;
+}
+
 }  // namespace
 
 bool CollectWorld(const engine::Engine& engine, float aspect, WorldDrawList& out) {
@@ -60,17 +69,18 @@ bool CollectWorld(const engine::Engine& engine, float aspect, WorldDrawList& out
   out.cameraPosition = cam->transform().position();
   out.sky = glm::vec3(cam->backgroundColor);
 
-  // Particles as small low-poly spheres: bursts read as puffs and sparks at phone size.
+  // Particles as small glowing spheres: bursts read as puffs and sparks at phone size.
   if (const auto* fx = engine.FindModule<engine::ParticleSystems>()) {
     for (const engine::ParticleSystem* ps : fx->all()) {
       for (const engine::Particle& p : ps->Particles()) {
         if (p.size <= 0.0f || p.color.a <= 0.01f) continue;
         const glm::mat4 m = glm::scale(glm::translate(glm::mat4(1.0f), p.position), glm::vec3(p.size));
+        const glm::vec4 glow(static_cast<float>(Look::Glow), 0.0f, 0.0f, 0.0f);
         if (p.color.a < 0.999f) {
-          out.translucent.push_back({m, p.color});
+          out.translucent.push_back({m, p.color, glow});
           out.translucentKind.push_back(Primitive::Sphere);
         } else {
-          out.byPrimitive[static_cast<std::size_t>(Primitive::Sphere)].push_back({m, p.color});
+          out.byPrimitive[static_cast<std::size_t>(Primitive::Sphere)].push_back({m, p.color, glow});
         }
       }
     }
@@ -81,12 +91,17 @@ bool CollectWorld(const engine::Engine& engine, float aspect, WorldDrawList& out
   for (const engine::Renderer* r : renderers->all()) {
     if (!r->IsActiveAndEnabled()) continue;
     const Primitive p = ToPrimitive(r->mesh);
-    const Instance inst{r->modelMatrix() * UnitFit(p), r->color};
+    // Characters (whatever an animator moves) get their rim and outline; only small things
+    // that cast a shadow can be one.
+    const bool character = r->castShadow && IsCharacterPart(*r);
+    const Instance inst{r->modelMatrix() * UnitFit(p), r->color,
+                        glm::vec4(character ? static_cast<float>(Look::Character) : 0.0f, 0.0f, 0.0f, 0.0f)};
     if (r->color.a < 0.999f) {
       out.translucent.push_back(inst);
       out.translucentKind.push_back(p);
     } else {
       out.byPrimitive[static_cast<std::size_t>(p)].push_back(inst);
+      if (character) out.outlined[static_cast<std::size_t>(p)].push_back(inst);
     }
     if (!r->castShadow) continue;
     // Soft blob under small things (characters, props); big blocks read fine without.
@@ -97,7 +112,7 @@ bool CollectWorld(const engine::Engine& engine, float aspect, WorldDrawList& out
     const glm::vec3 c = (b.min + b.max) * 0.5f;
     glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(c.x, 0.03f, c.z));
     m = glm::scale(m, glm::vec3(d, 1.0f, d));
-    out.shadows.push_back({m, glm::vec4(0.10f, 0.12f, 0.18f, 0.32f)});
+    out.shadows.push_back({m, glm::vec4(0.10f, 0.12f, 0.18f, 0.32f), {}});
   }
   return true;
 }

@@ -54,6 +54,9 @@ void ShaderProgram::Use() const {
 void ShaderProgram::Set(const char* u, const glm::mat4& m) const {
   glUniformMatrix4fv(glGetUniformLocation(id_, u), 1, GL_FALSE, glm::value_ptr(m));
 }
+void ShaderProgram::Set(const char* u, const glm::vec2& v) const {
+  glUniform2fv(glGetUniformLocation(id_, u), 1, glm::value_ptr(v));
+}
 void ShaderProgram::Set(const char* u, const glm::vec3& v) const {
   glUniform3fv(glGetUniformLocation(id_, u), 1, glm::value_ptr(v));
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -17,6 +18,7 @@ class ShaderProgram {
 
   void Use() const;
   void Set(const char* uniform, const glm::mat4& m) const;
+  void Set(const char* uniform, const glm::vec2& v) const;
   void Set(const char* uniform, const glm::vec3& v) const;
   void Set(const char* uniform, const glm::vec4& v) const;
   void Set(const char* uniform, float f) const;

@@ -14,6 +14,8 @@ namespace render {
 // Everything the world pass draws this frame, gathered from the scene.
 struct WorldDrawList {
   std::array<std::vector<Instance>, static_cast<std::size_t>(Primitive::Count)> byPrimitive;
+  // The characters' opaque parts again, for their outline.
+  std::array<std::vector<Instance>, static_cast<std::size_t>(Primitive::Count)> outlined;
   std::vector<Instance> shadows;      // soft discs on the ground under shadow casters
   std::vector<Instance> translucent;  // quads/discs with alpha (rings, particles), drawn last
   std::vector<Primitive> translucentKind;
@@ -24,16 +26,18 @@ struct WorldDrawList {
   void Clear();
 };
 
-// Flat-shaded lit primitives with a sun, a sky/ground ambient and distance fog.
+// Flat-shaded lit primitives with a sun, a sky/ground ambient and distance fog; characters
+// with a rim of light and a dark outline a couple of pixels wide, so they read on any ground.
 class WorldPass {
  public:
   WorldPass();
-  void Draw(const WorldDrawList& list);
+  void Draw(const WorldDrawList& list, int width, int height);
 
  private:
   InstancedMeshes meshes_;
   std::unique_ptr<ShaderProgram> lit_;
   std::unique_ptr<ShaderProgram> shadow_;
+  std::unique_ptr<ShaderProgram> outline_;
 };
 
 }  // namespace render

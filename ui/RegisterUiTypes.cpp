@@ -5,6 +5,7 @@
 #include "ui/CrimeRateUIComponent.h"
 #include "ui/FinishUI.h"
 #include "ui/GameUI.h"
+#include "ui/MoveHintUIComponent.h"
 #include "ui/ProgressBarUIComponent.h"
 #include "ui/ResultSystem.h"
 #include "ui/TimerUIBehaviour.h"
@@ -21,6 +22,7 @@ void RegisterUiTypes() {
   TypeRegistry::RegisterComponent<TimerUIBehaviour>("TimerUIBehaviour");
   TypeRegistry::RegisterComponent<TrackingTargetUIComponent>("TrackingTargetUIComponent");
   TypeRegistry::RegisterComponent<CrimeRateUIComponent>("CrimeRateUIComponent");
+  TypeRegistry::RegisterComponent<MoveHintUIComponent>("MoveHintUIComponent");
   Morvane::RegisterSystem<UIElementSystem>("UIElementSystem");
   Morvane::RegisterSystem<ResultSystem>("ResultSystem");
   TypeRegistry::RegisterComponent<UPGRADE::UpgradeUIComponent>("UpgradeUIComponent");

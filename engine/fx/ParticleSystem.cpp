@@ -132,10 +132,20 @@ void ParticleSystem::EmitOne() {
 
 void ParticleSystem::Age(float dt) {
   const glm::vec3 fall(0.0f, -kGravity * gravity * dt, 0.0f);
+  const glm::vec3 axis = transform().position();
+  const float turn = glm::radians(orbitSpeed) * dt;
+  const float c = std::cos(turn), s = std::sin(turn);
   for (Particle& p : particles_) {
     p.age += dt;
     p.velocity += fall;
     p.position += p.velocity * dt;
+    if (turn != 0.0f) {
+      // Round the emitter's upright axis where it is now: the stars follow the head.
+      const glm::vec3 off = p.position - axis;
+      p.position = axis + glm::vec3(off.x * c + off.z * s, off.y, -off.x * s + off.z * c);
+      p.velocity =
+          glm::vec3(p.velocity.x * c + p.velocity.z * s, p.velocity.y, -p.velocity.x * s + p.velocity.z * c);
+    }
     const float t = std::min(p.age / p.lifetime, 1.0f);
     p.color = startColor + (endColor - startColor) * t;
     p.size = p.startSize * (1.0f + (endSizeScale - 1.0f) * t);

@@ -50,13 +50,16 @@ class ParticleSystem : public Component {
   float coneAngle = 25.0f;
   // 0..1: lifetime, speed and size each drawn from [1 - jitter, 1] times their start value.
   float jitter = 0.0f;
+  // Degrees per second each particle circles the emitter's upright axis (stars round a
+  // dizzy head); 0 leaves them on their straight paths.
+  float orbitSpeed = 0.0f;
   std::int32_t maxParticles = 100;
   std::int32_t seed = 0;
   bool useUnscaledTime = false;
   ParticleStopAction stopAction = ParticleStopAction::None;
   ENGINE_FIELDS(Component, duration, loop, playOnAwake, emissionRate, burstCount, startLifetime, startSpeed,
                 startSize, endSizeScale, startColor, endColor, gravity, shape, shapeRadius, coneAngle, jitter,
-                maxParticles, seed, useUnscaledTime, stopAction)
+                orbitSpeed, maxParticles, seed, useUnscaledTime, stopAction)
 
   void Awake() override;
   void OnEnable() override;   // starts playing when playOnAwake is set

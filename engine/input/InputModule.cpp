@@ -1,6 +1,7 @@
 #include "engine/input/InputModule.h"
 
 #include "engine/core/Engine.h"
+#include "engine/ui/UIEventSystem.h"
 
 namespace engine {
 
@@ -33,6 +34,16 @@ void InputModule::OnInput() {
   visual.radius = floating_.RadiusPixels();
 
   if (recorder_) recorder_->Record(now, joystick_.Direction());
+
+  taps_.clear();
+  source().Taps(taps_);
+  if (taps_.empty()) return;
+  UIEventSystem& ui = engine().Module<UIEventSystem>();
+  for (const glm::vec2 at : taps_) {
+    if (recorder_) recorder_->RecordTap(now, at);
+    ui.PointerDown(TAP_POINTER, at);
+    ui.PointerUp(TAP_POINTER, at);
+  }
 }
 
 void InputModule::OnSceneUnloading() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/core/EngineModule.h"
 #include "engine/input/FloatingJoystick.h"
@@ -23,11 +24,17 @@ struct HeldButtons {
 // Sets the joystick at the start of every frame, before anything reads it:
 //   engine.Module<engine::InputModule>().joystick().Direction()
 // The value comes from the current source: the manual input by default (the desktop client
-// and the autopilot set it), or a timeline file. With a recorder attached, every change is
-// written out as it is applied. The floating joystick lives here too so the renderer can
-// draw it; the client feeds it pointer events and copies its value into manual().
+// sets it), a timeline file or the autopilot. Taps the source makes go to the UI event system
+// as a press and release where they land, in the same phase. With a recorder attached, every
+// change of the stick and every tap is written out as it is applied. The floating joystick
+// lives here too so the renderer can draw it; the client feeds it pointer events and copies
+// its value into manual().
 class InputModule final : public EngineModule {
  public:
+  // The pointer id of a source's taps: one no mouse or finger uses, so a press a player holds
+  // is left alone.
+  static constexpr int TAP_POINTER = -2000;
+
   explicit InputModule(Engine& engine);
   ~InputModule() override;
 
@@ -57,6 +64,7 @@ class InputModule final : public EngineModule {
   ManualInput manual_;
   std::unique_ptr<InputSource> source_;
   std::unique_ptr<TimelineRecorder> recorder_;
+  std::vector<glm::vec2> taps_;
   HeldButtons buttons_;
   bool drawVisual_ = true;
 

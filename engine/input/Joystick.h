@@ -7,12 +7,12 @@ namespace engine {
 // What the floating on-screen joystick looks like this frame, for the renderer. Screen
 // pixels, origin at the bottom-left corner, y up (the same space as the UI and cameras).
 struct JoystickVisual {
-  bool shown = false;      // a drag is in progress and the style asks to draw it
-  glm::vec2 origin{0.0f};  // where the press began: the centre of the base
-  glm::vec2 knob{0.0f};    // the knob, at most `radius` from the origin
-  float radius = 0.0f;     // pixels
-  glm::vec4 baseColor{1.0f, 1.0f, 1.0f, 0.25f};
-  glm::vec4 knobColor{1.0f, 1.0f, 1.0f, 0.6f};
+  bool shown = false;                               // a drag is in progress and the style asks to draw it
+  glm::vec2 origin{0.0f};                           // where the press began: the centre of the base
+  glm::vec2 knob{0.0f};                             // the knob, at most `radius` from the origin
+  float radius = 0.0f;                              // pixels
+  glm::vec4 baseColor{0.05f, 0.07f, 0.13f, 0.42f};  // dark and see-through: reads on any ground
+  glm::vec4 knobColor{0.05f, 0.07f, 0.13f, 0.72f};
 };
 
 // The player's stick for this frame: a direction no longer than 1. X is the stick's

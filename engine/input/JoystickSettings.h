@@ -12,8 +12,8 @@ class JoystickSettings final : public Component {
   float radiusFraction = 0.1f;  // base radius as a share of the shorter screen side
   float activeAreaTop = 0.8f;   // presses count below this share of the screen height
   bool showVisual = true;
-  glm::vec4 baseColor{1.0f, 1.0f, 1.0f, 0.25f};
-  glm::vec4 knobColor{1.0f, 1.0f, 1.0f, 0.6f};
+  glm::vec4 baseColor{0.05f, 0.07f, 0.13f, 0.42f};  // dark and see-through: reads on any ground
+  glm::vec4 knobColor{0.05f, 0.07f, 0.13f, 0.72f};
 
   ENGINE_FIELDS(Component, radiusFraction, activeAreaTop, showVisual, baseColor, knobColor)
 

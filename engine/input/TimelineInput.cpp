@@ -118,55 +118,65 @@ class LineParser {
     throw TimelineError(engine::log::Escape(source_) + ":" + std::to_string(line) + ": " + what);
   }
 
-  void Add(int lineNumber, std::string_view raw, std::vector<TimelineKey>& keys) const {
+  void Add(int lineNumber, std::string_view raw, std::vector<TimelineKey>& keys,
+           std::vector<TimelineTap>& taps) {
     if (raw.size() > TimelineInput::kMaxLineBytes)
       Fail(lineNumber, "the line is longer than " + std::to_string(TimelineInput::kMaxLineBytes) + " bytes");
     std::string_view line = raw.substr(0, raw.find('#'));
     line = Trim(line);
     if (line.empty()) return;
     const auto tokens = Tokens(line);
-    if (tokens.size() != 3) {
-      Fail(lineNumber, "expected 'time x y', got " + std::to_string(tokens.size()) + " value" +
-                           (tokens.size() == 1 ? "" : "s") + " in " + engine::log::Quote(line));
+    const bool tap = tokens.size() == 4 && tokens[1] == "tap";
+    if (tokens.size() != 3 && !tap) {
+      Fail(lineNumber, "expected 'time x y' or 'time tap x y', got " + std::to_string(tokens.size()) +
+                           " value" + (tokens.size() == 1 ? "" : "s") + " in " + engine::log::Quote(line));
     }
-    TimelineKey key;
     auto number = [&](const char* what, std::string_view token, auto& out) {
       const std::string problem = ParseNumber(token, out);
       if (!problem.empty()) Fail(lineNumber, what + (" " + engine::log::Quote(token)) + " " + problem);
     };
-    number("time", tokens[0], key.time);
-    number("x", tokens[1], key.value.x);
-    number("y", tokens[2], key.value.y);
     using engine::log::Quote;
-    if (key.time < 0.0) Fail(lineNumber, "time " + Quote(tokens[0]) + " is negative");
-    if (std::abs(key.value.x) > 1.0f || std::abs(key.value.y) > 1.0f)
+    double time = 0.0;
+    glm::vec2 xy{0.0f};
+    number("time", tokens[0], time);
+    number("x", tokens[tap ? 2 : 1], xy.x);
+    number("y", tokens[tap ? 3 : 2], xy.y);
+    if (time < 0.0) Fail(lineNumber, "time " + Quote(tokens[0]) + " is negative");
+    if (!tap && (std::abs(xy.x) > 1.0f || std::abs(xy.y) > 1.0f))
       Fail(lineNumber, "x and y must lie within -1..1, got " + Quote(tokens[1]) + " " + Quote(tokens[2]));
-    if (!keys.empty() && key.time < keys.back().time)
-      Fail(lineNumber, "time " + Quote(tokens[0]) + " comes before the previous key");
-    keys.push_back(key);
+    if (time < lastTime_) Fail(lineNumber, "time " + Quote(tokens[0]) + " comes before the previous key");
+    lastTime_ = time;
+    if (tap) {
+      taps.push_back({time, xy});
+    } else {
+      keys.push_back({time, xy});
+    }
   }
 
  private:
   std::string_view source_;
+  double lastTime_ = 0.0;
 };
 
 }  // namespace
 
-TimelineInput::TimelineInput(std::vector<TimelineKey> keys) : keys_(std::move(keys)) {}
+TimelineInput::TimelineInput(std::vector<TimelineKey> keys, std::vector<TimelineTap> taps)
+    : keys_(std::move(keys)), taps_(std::move(taps)) {}
 
 TimelineInput TimelineInput::Parse(std::string_view text, std::string_view sourceName) {
-  const LineParser parser(sourceName);
+  LineParser parser(sourceName);
   std::vector<TimelineKey> keys;
+  std::vector<TimelineTap> taps;
   int lineNumber = 0;
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     ++lineNumber;
-    parser.Add(lineNumber, text.substr(start, end - start), keys);
+    parser.Add(lineNumber, text.substr(start, end - start), keys, taps);
     start = end + 1;
   }
-  return TimelineInput(std::move(keys));
+  return TimelineInput(std::move(keys), std::move(taps));
 }
 
 TimelineInput TimelineInput::Load(const std::filesystem::path& path) {
@@ -184,7 +194,13 @@ glm::vec2 TimelineInput::ValueAt(double t) const {
   return a.value + (b.value - a.value) * f;
 }
 
+void TimelineInput::Taps(std::vector<glm::vec2>& out) {
+  for (; nextTap_ < taps_.size() && taps_[nextTap_].time <= sampledAt_; ++nextTap_)
+    out.push_back(taps_[nextTap_].at);
+}
+
 JoystickSample TimelineInput::Sample(double gameTime) {
+  sampledAt_ = gameTime;
   const glm::vec2 v = Joystick::Clamp(ValueAt(gameTime));
   return {v, v.x != 0.0f || v.y != 0.0f};
 }

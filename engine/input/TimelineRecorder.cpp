@@ -15,7 +15,7 @@ void Append(std::string& out, T value) {
 }  // namespace
 
 TimelineRecorder::TimelineRecorder(const std::filesystem::path& path) : out_(path, "the recording") {
-  out_.Write("# joystick timeline: game seconds, x, y\n");
+  out_.Write("# joystick timeline: game seconds, x, y; a tap: game seconds, tap, screen x, y\n");
 }
 
 std::string TimelineRecorder::FormatKey(double time, glm::vec2 value) {
@@ -26,6 +26,20 @@ std::string TimelineRecorder::FormatKey(double time, glm::vec2 value) {
   line += ' ';
   Append(line, value.y);
   return line;
+}
+
+std::string TimelineRecorder::FormatTap(double time, glm::vec2 at) {
+  std::string line;
+  Append(line, time);
+  line += " tap ";
+  Append(line, at.x);
+  line += ' ';
+  Append(line, at.y);
+  return line;
+}
+
+void TimelineRecorder::RecordTap(double gameTime, glm::vec2 at) {
+  out_.Write(FormatTap(gameTime, at) + '\n');
 }
 
 void TimelineRecorder::Write(double time, glm::vec2 value) {

@@ -1,10 +1,10 @@
-# Two working days of autopilot play on a first launch: the regions' criminals start each day
-# on their street-event spots, their events start out of view, and the bot, catching
+# Three working days of autopilot play on a first launch: the regions' criminals start each
+# day on their street-event spots, their events start out of view, and the bot, catching
 # criminals as it always does, comes near and so ends them. The report counts them per kind
-# over both days.
+# over the three days (with the bot buying upgrades, two days show only two kinds).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${PATROL} --headless --autopilot --seed 1 --days 2 --data-dir ${WORK}/data
+execute_process(COMMAND ${PATROL} --headless --autopilot --seed 1 --days 3 --data-dir ${WORK}/data
                         --report ${WORK}/report.json
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)

@@ -117,5 +117,32 @@ TEST_F(WindingCorridor, WithinTheArrivalDistanceTheStickIsLeftAtRest) {
   EXPECT_NEAR(away.y, 0.0f, 1e-4f);
 }
 
+TEST_F(WindingCorridor, AWalkerSwingingAcrossACornerWithoutLandingOnItGoesOnAlongThePlan) {
+  Ready();
+  engine::NavPath route;
+  nav().CalculatePath(kStart, kGoal, route);
+  ASSERT_GE(route.corners.size(), 3u);
+  // The first turn, round the east end of the south wall. Just short of it, to the west, the
+  // way on to the next corner runs through the wall's margin, so only standing on the corner
+  // itself counts as having reached it; a step of a frame is longer than that.
+  const glm::vec3 corner = route.corners[1];
+  const glm::vec3 short1 = corner + glm::vec3(-0.06f, 0.0f, 0.0f);
+  const glm::vec3 short2 = corner + glm::vec3(-0.04f, 0.0f, 0.0f);
+  engine::NavHit hit;
+  ASSERT_TRUE(nav().Raycast(short1, route.corners[2], hit)) << "the way on should be closed from short of it";
+
+  PathFollower follower;
+  follower.Steer(nav(), short1, kGoal, 0.0);
+  ASSERT_EQ(follower.path().corners[follower.NextCorner()], corner);
+  // Nearer, then farther again: he swung past it.
+  follower.Steer(nav(), short2, kGoal, 0.02);
+  EXPECT_EQ(follower.path().corners[follower.NextCorner()], corner);
+  const std::int64_t plans = follower.Plans();
+  const glm::vec2 stick = follower.Steer(nav(), short1, kGoal, 0.04);
+  EXPECT_NE(follower.path().corners[follower.NextCorner()], corner);
+  EXPECT_EQ(follower.Plans(), plans) << "the plan holds; only its next corner is behind him";
+  EXPECT_GT(stick.y, 0.9f) << "north, round the wall's end";
+}
+
 }  // namespace
 }  // namespace autopilottest

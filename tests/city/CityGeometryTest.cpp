@@ -1,6 +1,7 @@
 // The default city as the game loads it: the shipped prefab instantiated through the content
 // loader, its navigation mesh baked, and the places play depends on checked on that mesh.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/RegisterTypes.h"
 #include "engine/physics/RegisterTypes.h"
+#include "engine/ui/RegisterTypes.h"
 
 namespace {
 
@@ -236,8 +238,9 @@ TEST(CityContent, PassesTheContentValidator) {
   engine::camera::RegisterTypes();
   engine::physics::RegisterTypes();
   engine::nav::RegisterTypes();
+  engine::ui::RegisterTypes();  // the station's sign
   namespace fs = std::filesystem;
-  const fs::path root = fs::path(::testing::TempDir()) / "city_content";
+  const fs::path root = fs::path(::testing::TempDir()) / ("city_content_" + std::to_string(::getpid()));
   fs::remove_all(root);
   fs::create_directories(root / "Prefabs");
   fs::copy(fs::path(PATROL_SOURCE_DIR) / "assets/Prefabs/City", root / "Prefabs/City",

@@ -1,4 +1,5 @@
 #pragma once
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -14,7 +15,8 @@ namespace criminaltest {
 class ContentCopy {
  public:
   explicit ContentCopy(const std::string& name)
-      : root_(std::filesystem::path(::testing::TempDir()) / ("criminals_" + name)) {
+      : root_(std::filesystem::path(::testing::TempDir()) /
+              ("criminals_" + name + "_" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(root_);
     std::filesystem::copy(PATROL_SOURCE_DIR "/assets", root_, std::filesystem::copy_options::recursive);
   }

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ class SettingsPrefab : public ::testing::Test {
 
 // Copied into a root of its own, so content being written elsewhere cannot fail this test.
 TEST_F(SettingsPrefab, PassesTheContentValidator) {
-  const fs::path root = fs::path(::testing::TempDir()) / "settings_content";
+  const fs::path root = fs::path(::testing::TempDir()) / ("settings_content_" + std::to_string(::getpid()));
   fs::remove_all(root);
   fs::create_directories(root / "Prefabs/UI");
   fs::copy(fs::path(PATROL_SOURCE_DIR) / "assets/Prefabs/UI/Settings.json",

@@ -30,16 +30,41 @@ def _check_clear(points, radius=3.0):
                 raise ValueError("plaza feature at (%g, %g) stands on the spot (%g, %g)" % (x, z, px, pz))
 
 
+def _joints():
+    # The paving's joint lines every 4 m, so the plaza reads as stone and shows movement.
+    out = []
+    step, w = 4.0, 0.12
+    x = PLAZA.x0 + step
+    while x < PLAZA.x1 - 0.5:
+        out.append(flat("Joint X %g" % x, Rect(x - w / 2, x + w / 2, PLAZA.z0, PLAZA.z1), 0.012, COLORS["plaza_joint"]))
+        x += step
+    z = PLAZA.z0 + step
+    while z < PLAZA.z1 - 0.5:
+        out.append(flat("Joint Z %g" % z, Rect(PLAZA.x0, PLAZA.x1, z - w / 2, z + w / 2), 0.012, COLORS["plaza_joint"]))
+        z += step
+    return node("Joints", children=out)
+
+
+def _badge():
+    # The police badge laid in the ring: a blue disc and an eight-pointed gold star, paint only.
+    star = [node("Point %d" % (i + 1), rotation=45 * i, components=[
+        renderer(COLORS["badge_star"], (3.6, 0.01, 3.6))]) for i in range(2)]
+    return node("Badge", position=(0, 0.022, 4), components=[
+        renderer(COLORS["badge_field"], (8.0, 0.01, 8.0), mesh="Cylinder")], children=[
+        node("Star", position=(0, 0.004, 0), children=star),
+        node("Hub", position=(0, 0.008, 0), components=[renderer(COLORS["badge_field"], (1.6, 0.01, 1.6), mesh="Cylinder")])])
+
+
 def plaza():
     planters = [(-20, 15), (20, 15), (-19, -5), (19, -5)]
     lamps = [(-9, 20.5), (9, 20.5), (-22, 12), (22, 12), (-22, -6), (22, -6)]
     benches = [(-14, 20.5), (14, 20.5)]
     _check_clear(planters + lamps + benches)
-    children = [flat("Paving", PLAZA, 0.01, COLORS["plaza"])]
-    ring = node("Ring", position=(0, 0.015, 4), components=[
+    children = [flat("Paving", PLAZA, 0.01, COLORS["plaza"]), _joints()]
+    ring = node("Ring", position=(0, 0.018, 4), components=[
         renderer(COLORS["plaza_ring"], (15, 0.01, 15), mesh="Cylinder")], children=[
-        node("Inner", position=(0, 0.004, 0), components=[renderer(COLORS["plaza"], (13, 0.01, 13), mesh="Cylinder")])])
-    children.append(ring)
+        node("Inner", position=(0, 0.002, 0), components=[renderer(COLORS["plaza"], (13, 0.01, 13), mesh="Cylinder")])])
+    children += [ring, _badge()]
     for i, (x, z) in enumerate(planters, 1):
         children.append(_planter_tree("Planter %d" % i, x, z, COLORS["crown"][i % len(COLORS["crown"])]))
     for i, (x, z) in enumerate(lamps, 1):

@@ -18,12 +18,12 @@ def blocker(size, center=(0, 0, 0)):
     return {"type": "NavBlocker", "fields": {"center": list(center), "size": list(size)}}
 
 
-def node(name, position=None, rotation=None, scale=None, components=None, children=None):
+def node(name, position=None, rotation=None, scale=None, components=None, children=None, rotation_x=0):
     n = {"name": name}
     if position is not None and any(position):
         n["position"] = list(position)
-    if rotation:
-        n["rotation"] = [0, rotation, 0]
+    if rotation or rotation_x:
+        n["rotation"] = [rotation_x, rotation or 0, 0]
     if scale is not None:
         n["scale"] = scale
     if components:

@@ -60,24 +60,29 @@ REGIONS = [
 
 DISTRICT_ORDER = ("Getto", "City", "Park")
 
-# A clean, bright look that still reads on a phone: warm light ground, darker streets,
-# one family of colours per district. Sunlit tops come out about a sixth brighter than
-# these values and south faces about a quarter darker, so the light colours stay below
-# white here.
+# A bright look with contrast that reads on a phone: pavements in a warm light grey, dark
+# asphalt with white markings, a paved plaza with a darker joint grid and the police badge
+# at its middle, one family of colours per district. Sunlit tops come out at about these
+# values and faces turned from the sun clearly darker.
 COLORS = {
-    "ground": "#D2C6B2",
-    "plaza": "#DCCDB2",
-    "plaza_ring": "#C4A67C",
-    "station_grounds": "#C3CAD3",
-    "asphalt": "#5A606B",
+    "ground": "#C9C1B3",
+    "kerb": "#E4DED2",
+    "plaza": "#D3C3A4",
+    "plaza_joint": "#B6A483",
+    "plaza_ring": "#A98B62",
+    "badge_field": "#2F5FB3",
+    "badge_star": "#F2C744",
+    "station_grounds": "#AEB8C6",
+    "asphalt": "#40454F",
     "marking": "#F4F4F0",
+    "crossing": "#F4F4F0",
     "parking": "#FFFFFF",
-    "grass": "#7DB85E",
-    "path": "#D6C08E",
-    "water": "#4FA3CC",
+    "grass": "#6FAE4F",
+    "path": "#D6BD86",
+    "water": "#3F97C4",
     "pond_rim": "#B7BEC7",
-    "hedge": ["#4E9A4A", "#569F4C", "#4A9346"],
-    "crown": ["#5DB55A", "#7BC65B", "#4FA04C", "#8ACB5C", "#6DBE58"],
+    "hedge": ["#3F8A3E", "#4A9444", "#3D8540"],
+    "crown": ["#4FA84E", "#6DBA4F", "#43963F", "#7CC050", "#5FB04C"],
 }
 
 PALETTES = {

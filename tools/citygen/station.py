@@ -159,11 +159,25 @@ def entrance():
         node("Sign", position=(0, 3.2, z - 0.95), children=[
             node("Board", components=[renderer(OUTER, (7.0, 0.2, 1.4), (0, 0.1, 0))]),
             node("Panel", components=[renderer("#FFFFFF", (6.2, 0.22, 0.8), (0, 0.11, 0))]),
-            node("Stripe", components=[renderer(OUTER, (5.0, 0.24, 0.18), (0, 0.12, 0))]),
-            node("Badge", components=[renderer("#F2C744", (1.0, 0.26, 1.0), (0, 0.13, 0), "Sphere")]),
+            node("Badge", position=(-2.3, 0, 0),
+                 components=[renderer("#F2C744", (0.7, 0.26, 0.7), (0, 0.13, 0), "Sphere")]),
+            node("Badge East", position=(2.3, 0, 0),
+                 components=[renderer("#F2C744", (0.7, 0.26, 0.7), (0, 0.13, 0), "Sphere")]),
+            sign_text(),
         ]),
         node("Mat", position=(0, 0.02, HALF_Z + 1.0), components=[renderer("#27457F", (ENTRANCE, 0.02, 2.0))]),
     ]
+
+
+def sign_text():
+    # "POLICE" on the panel, face up like the sign, readable from the camera behind the officer.
+    canvas = {"type": "Canvas", "fields": {"renderMode": "WorldSpace", "referenceResolution": [620, 80],
+                                           "worldSize": [6.2, 0.8]}}
+    text = {"type": "UIText", "fields": {"text": "POLICE", "fontSize": 64, "alignment": "MiddleCenter",
+                                         "bold": True, "color": [0.18, 0.37, 0.7, 1]}}
+    rect = {"type": "UIRect", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
+    return node("Text", position=(0, 0.24, 0), components=[canvas], children=[
+        node("Label", components=[rect, text])], rotation_x=90)
 
 
 def station():

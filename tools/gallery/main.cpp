@@ -4,7 +4,9 @@
 //   build/tools/patrol-gallery docs/gallery            # every picture
 //   build/tools/patrol-gallery docs/gallery chase      # only the ones named
 //
-// Without DISPLAY it renders on SDL's offscreen driver; under xvfb-run it uses the X window.
+// Without DISPLAY it renders on SDL's offscreen driver; under xvfb-run it uses the X window
+// (take the fullscreen picture there, on a 1366x768 screen:
+//   xvfb-run -s "-screen 0 1366x768x24" build/tools/patrol-gallery docs/gallery fullscreen-1366x768).
 // Every picture starts from a fresh save in a scratch folder; the autopilot plays where a
 // moment has to be reached by play.
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include <functional>
 #include <glm/geometric.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,17 +26,22 @@
 #include "autopilot/Autopilot.h"
 #include "criminals/EnemyBaseFSM.h"
 #include "engine/input/InputModule.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/prefs/PreferencesModule.h"
 #include "framework/bootstrap/Bootstrap.h"
+#include "framework/bootstrap/GameStateID.h"
 #include "framework/records/GameData.h"
 #include "framework/records/PlayerData.h"
 #include "framework/records/SaveExtension.h"
+#include "framework/ui/UIManager.h"
 #include "player/ArrestPlayerState.h"
 #include "player/PlayerDataComponent.h"
 #include "player/PlayerFSM.h"
 #include "render/Screenshot.h"
 #include "station/DoorPrisonComponent.h"
 #include "station/PoliceStationComponent.h"
+#include "ui/GameUI.h"
+#include "ui/MoveHintUIComponent.h"
 
 namespace {
 
@@ -44,7 +52,7 @@ constexpr float kDt = 1.0f / 60.0f;
 class Take {
  public:
   Take(const fs::path& assets, const fs::path& scratch, int width, int height, bool autopilot,
-       const Morvane::PlayerData* saved) {
+       bool fullscreen, const Morvane::PlayerData* saved) {
     fs::remove_all(scratch);
     fs::create_directories(scratch);
     options_.assetsDir = assets;
@@ -53,9 +61,13 @@ class Take {
     options_.autopilot = autopilot;
     options_.noAnalytics = true;
     engine_ = patrol::CreateEngine(options_, assets, scratch);
-    if (saved)
-      Morvane::SaveExtension::Save(engine_->Module<engine::PreferencesModule>().Store(), *saved, "saveKey");
-    window_ = std::make_unique<patrol::Window>(width, height, false);
+    if (saved) {
+      auto& prefs = engine_->Module<engine::PreferencesModule>().Store();
+      Morvane::SaveExtension::Save(prefs, *saved, "saveKey");
+      // A returning player: he has walked before, so no first-launch hint.
+      prefs.SetInt(MoveHintUIComponent::kMovedKey, 1);
+    }
+    window_ = std::make_unique<patrol::Window>(width, height, fullscreen);
     session_ = std::make_unique<patrol::DesktopSession>(options_, *engine_, *window_, scratch);
     engine_->LoadSceneNow(0);
   }
@@ -107,10 +119,21 @@ class Take {
 };
 
 struct Shot {
+  Shot(const char* n, int w, int h, bool pilot, std::function<bool(Take&)> play, bool full = false,
+       std::function<Morvane::PlayerData()> record = {})
+      : name(n),
+        width(w),
+        height(h),
+        autopilot(pilot),
+        script(std::move(play)),
+        fullscreen(full),
+        saved(std::move(record)) {}
   const char* name;
   int width, height;
   bool autopilot;
   std::function<bool(Take&)> script;  // false: the moment was never reached
+  bool fullscreen;
+  std::function<Morvane::PlayerData()> saved;  // the record the game starts from, if not a fresh one
 };
 
 bool OfficerIn(Take& t, auto predicate) {
@@ -130,6 +153,23 @@ bool Chasing(Take& t, float metres) {
           glm::distance(e->transform().position(), officer->transform().position()) < metres)
         return true;
   return false;
+}
+
+bool InState(Take& t, Morvane::GameStateID id) {
+  auto* boot = Morvane::Bootstrap::Instance(t.engine());
+  return boot && boot->GetCurrentGamestateID() == id;
+}
+
+bool UpgradePanelOpen(Take& t) {
+  const auto* manager = t.engine().scene().FindObjectOfType<Morvane::UIManager>();
+  const GameUI* hud = manager ? manager->GetUIScreen<GameUI>() : nullptr;
+  const engine::GameObject* panel = hud ? hud->UpgradePanel() : nullptr;
+  return panel && panel->activeInHierarchy();
+}
+
+void Warp(Take& t, glm::vec3 at) {
+  if (PlayerDataComponent* officer = t.Officer())
+    if (auto* agent = officer->GetComponent<engine::NavMeshAgent>()) agent->Warp(at);
 }
 
 bool DoorsOpen(Take& t) {
@@ -179,7 +219,31 @@ std::vector<Shot> Shots() {
       {"prison-delivery", 540, 960, true,
        [](Take& t) {
          if (!t.Until([&] { return DoorsOpen(t); }, 240.0f)) return false;
-         t.Seconds(0.9f);
+         t.Seconds(1.6f);
+         return true;
+       }},
+      {"upgrade-panel", 540, 960, false,
+       [](Take& t) {
+         t.Seconds(3.2f);
+         // Straight onto the upgrade pad, with the money of a few days' work.
+         Warp(t, {12.0f, 0.0f, -3.0f});
+         if (!t.Until([&] { return UpgradePanelOpen(t); }, 10.0f)) return false;
+         t.Seconds(1.5f);
+         return true;
+       },
+       false,
+       [] {
+         Morvane::PlayerData saved;
+         saved.IsFirstOpenGame = true;
+         saved.Money = 240;
+         return saved;
+       }},
+      {"result", 540, 960, true,
+       [](Take& t) {
+         if (!t.Until([&] { return InState(t, Morvane::GameStateID::Result); }, 600.0f)) return false;
+         // The bot would collect at once: hands off, so the screen can be seen.
+         t.engine().Module<engine::InputModule>().SetSource(nullptr);
+         t.Seconds(2.5f);
          return true;
        }},
       {"fullscreen-1366x768", 1366, 768, true,
@@ -187,7 +251,8 @@ std::vector<Shot> Shots() {
          if (!t.Until([&] { return Chasing(t, 9.0f); }, 90.0f)) return false;
          t.Seconds(0.4f);
          return true;
-       }},
+       },
+       true},
   };
 }
 
@@ -207,7 +272,10 @@ int main(int argc, char** argv) {
   int missed = 0;
   for (const Shot& shot : Shots()) {
     if (!only.empty() && std::find(only.begin(), only.end(), shot.name) == only.end()) continue;
-    Take take(assets, scratch, shot.width, shot.height, shot.autopilot, nullptr);
+    const std::optional<Morvane::PlayerData> saved =
+        shot.saved ? std::optional<Morvane::PlayerData>(shot.saved()) : std::nullopt;
+    Take take(assets, scratch, shot.width, shot.height, shot.autopilot, shot.fullscreen,
+              saved ? &*saved : nullptr);
     if (!shot.script(take)) {
       std::fprintf(stderr, "%s: the moment never came\n", shot.name);
       ++missed;

@@ -109,13 +109,14 @@ COLOR_SLOTS = {
 
 
 def stun_fx():
-    """Stars over the head of a stunned criminal: small yellow sparks rising and fading."""
-    return node("FX Stun", position=(0, 0.9, 0), components=[
+    """Stars circling over a stunned criminal's head: bright yellow sparks going round. The
+    stunned pose lays him on his back with his head a metre behind where he stood."""
+    return node("FX Stun", position=(0, 0.75, -1.0), components=[
         {"type": "ParticleSystem", "fields": {
-            "duration": 1, "loop": True, "playOnAwake": False, "emissionRate": 12, "burstCount": 8,
-            "startLifetime": 1.0, "startSpeed": 0.9, "startSize": 0.22, "endSizeScale": 0.5,
-            "startColor": "#FFE033", "endColor": "#FFFFFF00", "gravity": -0.08, "shape": "Hemisphere",
-            "shapeRadius": 0.45, "jitter": 0.3, "maxParticles": 32}},
+            "duration": 1, "loop": True, "playOnAwake": False, "emissionRate": 7, "burstCount": 5,
+            "startLifetime": 1.1, "startSpeed": 0.12, "startSize": 0.32, "endSizeScale": 0.6,
+            "startColor": "#FFE033", "endColor": "#FFF6B0B0", "gravity": 0, "shape": "Cone", "coneAngle": 10,
+            "shapeRadius": 0.6, "jitter": 0.2, "orbitSpeed": 320, "maxParticles": 16}},
         {"type": "ParticleComponent"}])
 
 

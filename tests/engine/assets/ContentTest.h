@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -36,8 +37,8 @@ class TempContent {
  public:
   explicit TempContent(const std::string& tag = "content") {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name =
-        "patrol_assets_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + tag;
+    std::string name = "patrol_assets_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                       tag + "_" + std::to_string(::getpid());
     for (char& ch : name)
       if (ch == '/') ch = '_';  // parameterised test names contain slashes
     root_ = std::filesystem::path(::testing::TempDir()) / name;

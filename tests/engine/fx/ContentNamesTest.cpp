@@ -19,11 +19,12 @@ TEST(ParticleContent, ContentNamesTheParticleSystemAndItsFields) {
   const engine::ComponentType* type = engine::TypeRegistry::FindComponent("ParticleSystem");
   ASSERT_NE(type, nullptr);
   EXPECT_EQ(support::FieldNames::Of(type->add(e.scene().CreateGameObject("Effect"))),
-            (std::vector<std::string>{"duration",     "loop",          "playOnAwake",     "emissionRate",
-                                      "burstCount",   "startLifetime", "startSpeed",      "startSize",
-                                      "endSizeScale", "startColor",    "endColor",        "gravity",
-                                      "shape",        "shapeRadius",   "coneAngle",       "jitter",
-                                      "maxParticles", "seed",          "useUnscaledTime", "stopAction"}));
+            (std::vector<std::string>{"duration",     "loop",          "playOnAwake", "emissionRate",
+                                      "burstCount",   "startLifetime", "startSpeed",  "startSize",
+                                      "endSizeScale", "startColor",    "endColor",    "gravity",
+                                      "shape",        "shapeRadius",   "coneAngle",   "jitter",
+                                      "orbitSpeed",   "maxParticles",  "seed",        "useUnscaledTime",
+                                      "stopAction"}));
 }
 
 }  // namespace

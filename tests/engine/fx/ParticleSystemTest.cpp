@@ -198,6 +198,27 @@ TEST_F(Particles, AConeSendsParticlesUpWithinItsAngleTurnedWithTheEmitter) {
     EXPECT_GE(glm::normalize(p.velocity).z, std::cos(glm::radians(20.0f)) - 1e-4f);
 }
 
+TEST_F(Particles, OrbitingParticlesCircleTheEmitterAtTheirDistance) {
+  auto& ps = Effect([](engine::ParticleSystem& p) {
+    p.burstCount = 1;
+    p.maxParticles = 1;
+    p.shape = engine::ParticleShape::Point;
+    p.startSpeed = 0.0f;
+    p.startLifetime = 10.0f;
+    p.orbitSpeed = 90.0f;
+  });
+  // Born at the emitter, left half a metre east of it as the emitter moves on (particles
+  // live in the world); a second later it has gone a quarter round the emitter.
+  ps.transform().SetPosition({2.5f, 1.0f, 0.0f});
+  ps.Play();
+  ASSERT_EQ(ps.ParticleCount(), 1u);
+  ps.transform().SetPosition({2.0f, 1.0f, 0.0f});
+  ps.Simulate(1.0f);
+  EXPECT_NEAR(ps.Particles()[0].position.x, 2.0f, 1e-4f);
+  EXPECT_NEAR(std::abs(ps.Particles()[0].position.z), 0.5f, 1e-4f);
+  EXPECT_NEAR(ps.Particles()[0].position.y, 1.0f, 1e-4f);
+}
+
 TEST_F(Particles, SwitchingTheObjectOffClearsItAndPlayOnAwakeStartsItAgain) {
   auto& ps = Effect([](engine::ParticleSystem& p) {
     p.playOnAwake = true;

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -7,10 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/camera/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/JoystickSettings.h"
 #include "engine/input/TimelineInput.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
 
 namespace {
 
@@ -97,7 +103,8 @@ glm::vec2 Script(int frame) {
 }
 
 TEST(InputModule, ARecordingReplaysToTheSameJoystickValuesEveryFrame) {
-  const fs::path file = fs::path(::testing::TempDir()) / "patrol_record_replay.txt";
+  const fs::path file =
+      fs::path(::testing::TempDir()) / ("patrol_record_replay_" + std::to_string(::getpid()) + ".txt");
   constexpr int kFrames = 200;
   std::vector<glm::vec2> recorded;
   {
@@ -128,6 +135,65 @@ TEST(InputModule, ARecordingReplaysToTheSameJoystickValuesEveryFrame) {
   int lines = 0;
   for (std::string line; std::getline(in, line);) ++lines;
   EXPECT_LT(lines, 80);
+  fs::remove(file);
+}
+
+// Taps the middle of a 1080 x 1920 screen at two frames and holds the stick east between them.
+class TappingSource final : public engine::InputSource {
+ public:
+  engine::JoystickSample Sample(double) override {
+    ++frame_;
+    return {frame_ > 10 && frame_ < 20 ? glm::vec2(1.0f, 0.0f) : glm::vec2(0.0f), frame_ > 10 && frame_ < 20};
+  }
+  void Taps(std::vector<glm::vec2>& out) override {
+    if (frame_ == 10 || frame_ == 20) out.push_back({540.0f, 960.0f});
+  }
+
+ private:
+  int frame_ = 0;
+};
+
+// A button over the middle of the screen that writes down the frame of each click.
+std::vector<std::int64_t>& ButtonOnScreen(engine::Engine& engine, std::vector<std::int64_t>& clicks) {
+  engine.Module<engine::Screen>().SetSize(1080, 1920);
+  auto& canvas = engine.scene().CreateGameObject("HUD");
+  canvas.AddComponent<engine::Canvas>();
+  auto& go = engine.scene().CreateGameObject("Button", &canvas.transform());
+  auto& rect = go.AddComponent<engine::UIRect>();
+  rect.SetSizeDelta({300.0f, 200.0f});
+  go.AddComponent<engine::UIImage>();
+  go.AddComponent<engine::UIButton>().onClick.Subscribe(
+      [&clicks, &engine] { clicks.push_back(engine.time().frameCount); });
+  return clicks;
+}
+
+TEST(InputModule, ASourcesTapsPressTheUiWhereTheyLandAndARecordingReplaysThem) {
+  const fs::path file = fs::path(::testing::TempDir()) / "patrol_record_taps.txt";
+  constexpr int kFrames = 30;
+  std::vector<std::int64_t> played;
+  {
+    engine::Engine engine;
+    ButtonOnScreen(engine, played);
+    auto& input = engine.Module<engine::InputModule>();
+    input.SetSource(std::make_unique<TappingSource>());
+    input.RecordTo(file);
+    for (int i = 0; i < kFrames; ++i) engine.Frame(kDt);
+    input.StopRecording();
+  }
+  ASSERT_EQ(played.size(), 2u);
+  EXPECT_EQ(played[1] - played[0], 10);
+
+  std::vector<std::int64_t> replayed;
+  {
+    engine::Engine engine;
+    ButtonOnScreen(engine, replayed);
+    auto& input = engine.Module<engine::InputModule>();
+    const engine::TimelineInput timeline = engine::TimelineInput::Load(file);
+    EXPECT_EQ(timeline.TapList().size(), 2u);
+    input.SetSource(std::make_unique<engine::TimelineInput>(timeline));
+    for (int i = 0; i < kFrames; ++i) engine.Frame(kDt);
+  }
+  EXPECT_EQ(replayed, played);
   fs::remove(file);
 }
 

@@ -32,15 +32,32 @@ TEST(Timeline, ReadsKeysSkippingCommentsAndBlankLines) {
   EXPECT_EQ(t.EndTime(), 2.0);
 }
 
+TEST(Timeline, TapsAreHandedOutOnceEachWhenTheSamplesReachTheirFrame) {
+  TimelineInput t =
+      TimelineInput::Parse("0 1 0\n0.5 tap 540 960\n0.5 tap 10 20.5\n1 0 0\n2 tap 1 1\n", "walk.txt");
+  ASSERT_EQ(t.TapList().size(), 3u);
+  EXPECT_EQ(t.Keys().size(), 2u);
+  std::vector<glm::vec2> taps;
+  t.Sample(0.25);
+  t.Taps(taps);
+  EXPECT_TRUE(taps.empty());
+  t.Sample(0.5);
+  t.Taps(taps);
+  EXPECT_EQ(taps, (std::vector<glm::vec2>{{540.0f, 960.0f}, {10.0f, 20.5f}}));
+  t.Taps(taps);
+  EXPECT_EQ(taps.size(), 2u) << "a tap is made once";
+  EXPECT_EQ(t.ValueAt(0.75), glm::vec2(0.25f, 0.0f)) << "taps are no keys of the stick";
+}
+
 TEST(Timeline, BadLinesAreErrorsNamingFileAndLine) {
   struct Case {
     std::string text;
     std::string message;
   };
   const std::vector<Case> cases = {
-      {"0 0 0\nhello\n", "walk.txt:2: expected 'time x y', got 1 value in 'hello'"},
-      {"0 0\n", "walk.txt:1: expected 'time x y', got 2 values in '0 0'"},
-      {"# c\n\n0 0 0 0\n", "walk.txt:3: expected 'time x y', got 4 values in '0 0 0 0'"},
+      {"0 0 0\nhello\n", "walk.txt:2: expected 'time x y' or 'time tap x y', got 1 value in 'hello'"},
+      {"0 0\n", "walk.txt:1: expected 'time x y' or 'time tap x y', got 2 values in '0 0'"},
+      {"# c\n\n0 0 0 0\n", "walk.txt:3: expected 'time x y' or 'time tap x y', got 4 values in '0 0 0 0'"},
       {"abc 0 0\n", "walk.txt:1: time 'abc' is not a finite number"},
       {"1 0.5x 0\n", "walk.txt:1: x '0.5x' is not a finite number"},
       {"1 0 nan\n", "walk.txt:1: y 'nan' is not a finite number"},
@@ -48,13 +65,18 @@ TEST(Timeline, BadLinesAreErrorsNamingFileAndLine) {
       {"-1 0 0\n", "walk.txt:1: time '-1' is negative"},
       {"0 1.5 0\n", "walk.txt:1: x and y must lie within -1..1, got '1.5' '0'"},
       {"2 0 0\n1 0 0\n", "walk.txt:2: time '1' comes before the previous key"},
+      {"2 0 0\n1 tap 5 5\n", "walk.txt:2: time '1' comes before the previous key"},
+      {"1 tap 5\n", "walk.txt:1: x 'tap' is not a finite number"},
+      {"1 tap nan 5\n", "walk.txt:1: x 'nan' is not a finite number"},
+      {"1 tip 5 5\n", "walk.txt:1: expected 'time x y' or 'time tap x y', got 4 values in '1 tip 5 5'"},
       // Too small or too large for the number's type is a range problem, not a spelling one.
       {"1e-400 0 0\n", "walk.txt:1: time '1e-400' is out of range"},
       {"1e400 0 0\n", "walk.txt:1: time '1e400' is out of range"},
       {"0 1e-50 0\n", "walk.txt:1: x '1e-50' is out of range"},
       // Hostile text comes back escaped and cut, never raw.
       {"0 0 \x1b[2J\n", R"(walk.txt:1: y '\x1b[2J' is not a finite number)"},
-      {"\x1b]0;owned\x07\n", R"(walk.txt:1: expected 'time x y', got 1 value in '\x1b]0;owned\x07')"},
+      {"\x1b]0;owned\x07\n",
+       R"(walk.txt:1: expected 'time x y' or 'time tap x y', got 1 value in '\x1b]0;owned\x07')"},
       {"0 0 " + std::string(500, 'a') + "\n",
        "walk.txt:1: y '" + std::string(40, 'a') + "'... (500 bytes) is not a finite number"},
       {"0 2." + std::string(600, '0') + " 0\n",

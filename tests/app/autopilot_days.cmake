@@ -1,0 +1,150 @@
+# Three working days of the bot from a first launch, as the issue's check runs them: the run
+# finishes three days and prints a line for each; the store then holds the save record in
+# canonical Base64 (level 4, three days counted) and one record per purchase zone in its JSON
+# form; the analytics hold each day's level start and complete. A second run on the same
+# folder starts at day 4 with the money and upgrades the first ended with, and the same seed
+# on a fresh folder plays the same days.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+# Three days take about 25 000 frames; the cap stops a bot that got stuck instead of waiting.
+set(cap 150000)
+
+function(play name days)
+  execute_process(COMMAND ${PATROL} --headless --autopilot --seed 1 --days ${days} --frames ${cap}
+                          --data-dir ${WORK}/${name} --report ${WORK}/${name}.json
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the ${days}-day run exited ${code}\n${out}\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+function(probe name var)
+  execute_process(COMMAND ${PROBE} ${WORK}/${name}/patrol.db RESULT_VARIABLE code OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the store of ${name} could not be read: ${err}")
+  endif()
+  set(${var} "${out}" PARENT_SCOPE)
+endfunction()
+
+macro(expect what)
+  if(NOT (${ARGN}))
+    message(FATAL_ERROR "${what}")
+  endif()
+endmacro()
+
+# --- Three days on a first launch.
+play(first 3)
+foreach(day 1 2 3)
+  expect("no line for day ${day}:\n${out}" out MATCHES "(^|\n)day ${day}: plan [0-9]+, jailed [0-9]+")
+endforeach()
+expect("a fourth day was started or printed:\n${out}" NOT out MATCHES "day 4:")
+file(READ ${WORK}/first.json report)
+string(JSON days LENGTH "${report}" days)
+expect("the report has ${days} days, not 3:\n${report}" days EQUAL 3)
+set(bought 0)
+foreach(i 0 1 2)
+  math(EXPR n "${i} + 1")
+  string(JSON day GET "${report}" days ${i} day)
+  string(JSON plan GET "${report}" days ${i} plan)
+  string(JSON jailed GET "${report}" days ${i} jailed)
+  string(JSON level GET "${report}" days ${i} level)
+  string(JSON seconds GET "${report}" days ${i} seconds)
+  string(JSON frames GET "${report}" days ${i} frames)
+  string(JSON upgrades LENGTH "${report}" days ${i} upgradesBought)
+  math(EXPR bought "${bought} + ${upgrades}")
+  expect("day ${n} is numbered ${day}" day EQUAL n)
+  expect("day ${n} ended with ${jailed} of its plan of ${plan} jailed" jailed GREATER_EQUAL plan AND plan GREATER 0)
+  expect("day ${n} took ${frames} frames" frames GREATER 600)
+  expect("day ${n} left the officer at level ${level}" level GREATER n)
+endforeach()
+string(JSON lastMoney GET "${report}" days 2 moneyAfter)
+expect("the bot bought no upgrade in three days:\n${report}" bought GREATER 0)
+
+probe(first store)
+string(JSON canonical GET "${store}" saveKey canonicalBase64)
+expect("the save record is not canonical Base64:\n${store}" canonical)
+string(JSON level GET "${store}" saveKey record LevelPlayer)
+string(JSON dayCount GET "${store}" saveKey record DayWorking)
+string(JSON money GET "${store}" saveKey record Money)
+expect("the record holds level ${level} and ${dayCount} days, not level 4 and 3 days:\n${store}"
+       level EQUAL 4 AND dayCount EQUAL 3)
+expect("the record holds ${money} money, the report says the last day ended with ${lastMoney}"
+       money EQUAL lastMoney)
+string(JSON levels LENGTH "${store}" saveKey record Upgrades)
+set(savedLevels 0)
+if(levels GREATER 0)
+  math(EXPR last "${levels} - 1")
+  foreach(i RANGE ${last})
+    string(JSON l GET "${store}" saveKey record Upgrades ${i} level)
+    math(EXPR savedLevels "${savedLevels} + ${l}")
+  endforeach()
+endif()
+expect("the record holds ${savedLevels} upgrade levels, the days bought ${bought}:\n${store}"
+       savedLevels EQUAL bought)
+
+# One record per purchase zone, each the JSON object of the zone's four values in order
+# (CMake's JSON reader sorts members, so the order is read off the text).
+set(number "-?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?")
+set(form "^{\"Price\":${number},\"LevelPlayer\":-?[0-9]+,\"IsBuy\":(true|false),\"LastMoneyAdd\":${number}}$")
+set(zones Getto1 Getto2 Getto3 City1 City2 City3 City4 Park1 Park2 Park3)
+string(JSON records LENGTH "${store}" buy)
+list(LENGTH zones zoneCount)
+expect("${records} purchase zone records, not ${zoneCount}:\n${store}" records EQUAL zoneCount)
+string(JSON open GET "${report}" days 2 regionsOpen)
+foreach(zone IN LISTS zones)
+  string(JSON text GET "${store}" buy "Zone ${zone} BUY")
+  if(NOT text MATCHES "${form}")
+    message(FATAL_ERROR "Zone ${zone} BUY is not Price, LevelPlayer, IsBuy, LastMoneyAdd in that order: ${text}")
+  endif()
+  string(JSON type TYPE "${text}" IsBuy)
+  string(JSON isBuy GET "${text}" IsBuy)
+  expect("Zone ${zone} BUY keeps IsBuy as ${type}: ${text}" type STREQUAL "BOOLEAN")
+  string(FIND "${open}" "\"${zone}\"" at)
+  if(at GREATER_EQUAL 0)
+    expect("${zone} is open but its record is not bought: ${text}" isBuy)
+  else()
+    expect("${zone} is shut but its record is bought: ${text}" NOT isBuy)
+  endif()
+endforeach()
+
+# Each day's level start and complete, in order, and nothing of a fourth day.
+file(STRINGS ${WORK}/first/analytics.jsonl lines)
+set(events "")
+foreach(line IN LISTS lines)
+  string(JSON kind GET "${line}" kind)
+  if(kind STREQUAL "level_start" OR kind STREQUAL "level_complete")
+    string(JSON name GET "${line}" name)
+    list(APPEND events "${kind} ${name}")
+  endif()
+endforeach()
+set(wanted "level_start level1;level_complete level1;level_start level2;level_complete level2;level_start level3;level_complete level3")
+expect("the level events are\n${events}\nnot\n${wanted}" events STREQUAL wanted)
+
+# --- A second run on the same folder goes on from day 4.
+play(first 1)
+expect("the second run printed no day 4:\n${out}" out MATCHES "(^|\n)day 4: ")
+file(READ ${WORK}/first.json next)
+string(JSON day GET "${next}" days 0 day)
+string(JSON moneyBefore GET "${next}" days 0 moneyBefore)
+string(JSON upgradesBefore GET "${next}" days 0 upgradesAtStart)
+string(JSON upgradesAfter GET "${store}" saveKey record Upgrades)
+expect("the second run's day is ${day}, not 4" day EQUAL 4)
+expect("day 4 began with ${moneyBefore} money, day 3 ended with ${lastMoney}" moneyBefore EQUAL lastMoney)
+if(levels GREATER 0)
+  foreach(i RANGE ${last})
+    string(JSON type GET "${store}" saveKey record Upgrades ${i} type)
+    string(JSON saved GET "${store}" saveKey record Upgrades ${i} level)
+    string(JSON began GET "${upgradesBefore}" ${type})
+    expect("day 4 began with ${type} at ${began}, day 3 saved it at ${saved}" began EQUAL saved)
+  endforeach()
+endif()
+
+# --- The same seed on a fresh folder: the same days.
+play(again 3)
+file(READ ${WORK}/again.json again)
+string(JSON firstDays GET "${report}" days)
+string(JSON againDays GET "${again}" days)
+expect("the same seed played other days:\n${firstDays}\n---\n${againDays}" firstDays STREQUAL againDays)
