@@ -43,6 +43,7 @@ class City : public ::testing::Test {
     engine::camera::RegisterTypes();
     engine::physics::RegisterTypes();
     engine::nav::RegisterTypes();
+    engine::ui::RegisterTypes();  // the station's sign
     engine_ = std::make_unique<engine::Engine>();
     auto& resources = engine_->Module<engine::Resources>();
     resources.SetRoot(PATROL_SOURCE_DIR "/assets");
