@@ -120,9 +120,11 @@ void Avoidance::BuildGrid(const Agents& agents) {
 
 void Avoidance::FindNeighbours(CrowdAgent& a) const {
   a.nneighbours = 0;
-  // An agent that is not going anywhere, or walks at low detail, only needs to know who it
-  // bumps into.
-  const float range = a.steering && a.detailed ? LookOut(a) : 2.0f * Radius(a) + kStandingReach;
+  // An agent that is not going anywhere only needs to know who bumps into it; one at low
+  // detail, whom it bumps into.
+  const float range = !a.detailed  ? 2.0f * Radius(a)
+                      : a.steering ? LookOut(a)
+                                   : 2.0f * Radius(a) + kStandingReach;
   const float halfHeight = 0.5f * a.set.height;
   grid_.Query(a.pos.x, a.pos.z, range, [&](const NeighbourGrid::Item& b) {
     const std::uint32_t id = b.index;
