@@ -27,11 +27,12 @@ constexpr float kDt = 1.0f / 60.0f;
 
 class City {
  public:
-  explicit City(const std::string& name)
+  explicit City(const std::string& name, bool autopilot = false)
       : data_(std::filesystem::temp_directory_path() / ("patrol-" + name)) {
     patrol::Options o;
     o.headless = true;
     o.noAnalytics = true;
+    o.autopilot = autopilot;
     o.assetsDir = std::filesystem::path(PATROL_SOURCE_DIR) / "assets";
     std::filesystem::remove_all(data_);
     engine_ = patrol::CreateEngine(o, *o.assetsDir, data_);
@@ -76,7 +77,8 @@ void MeasureFrames(benchmark::State& state, engine::Engine& e, Step&& step) {
       benchmark::Counter(static_cast<double>(state.iterations()) * kDt, benchmark::Counter::kIsRate);
 }
 
-// The game as it ships, officer standing: what `patrol --headless` does every frame.
+// The game as it ships with nobody at the stick: what `patrol --headless` does every frame
+// (the officer stands; the city's criminals, street events and HUD go about their business).
 void OfficerOnlyFrame(benchmark::State& state) {
   City city("bench-city-idle");
   MeasureFrames(state, city.engine(), [] {});
@@ -154,5 +156,19 @@ void CrowdAroundTheOfficerFrame(benchmark::State& state) {
   state.counters["walkers"] = walkers;
 }
 BENCHMARK(CrowdAroundTheOfficerFrame)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+// A working day as `patrol --headless --autopilot` plays it: the bot catches, delivers and
+// upgrades; about 6 000 frames make the default day. x_real_time is game time over CPU time.
+void AutopilotDayFrame(benchmark::State& state) {
+  City city("bench-city-day", true);
+  MeasureFrames(state, city.engine(), [] {});
+}
+BENCHMARK(AutopilotDayFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+
+// What a headless run spends before its first frame: content, the city and its mesh.
+void StartUp(benchmark::State& state) {
+  for (auto _ : state) City city("bench-city-start");
+}
+BENCHMARK(StartUp)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

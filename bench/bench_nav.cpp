@@ -15,6 +15,10 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavWalkable.h"
+#include "engine/nav/internal/NavWorld.h"
+
+#include <DetourCrowd.h>
+#include <DetourNavMeshQuery.h>
 
 namespace {
 
@@ -200,8 +204,8 @@ BENCHMARK(BM_CarveStreet)->Unit(benchmark::kMillisecond);
 
 // Switching a carving street blocker on and off among walking agents, as buying a region
 // does: every `kCycle` frames the blocker flips. Reports the median frame, the median of the
-// frames in which the switch lands (carving and mending paths) and the worst of the frames
-// right after it, each relative to the median frame.
+// frames in which the switch lands (carving and mending paths) and of the average of the
+// frames right after it (the mended paths being planned), each relative to the median frame.
 void BM_BlockerSwitch(benchmark::State& state) {
   constexpr int kCycle = 60;
   constexpr int kAfter = 20;
@@ -218,6 +222,12 @@ void BM_BlockerSwitch(benchmark::State& state) {
     auto& agent = go.AddComponent<engine::NavMeshAgent>();
     agent.speed = 4.0f;
     agents.push_back(&agent);
+  }
+  if (state.range(1)) {
+    // The officer stands at the purchase zone by the blocker, as he does when buying.
+    engine::GameObject& officer = e.scene().CreateGameObject("Officer");
+    officer.transform().SetPosition({13.0f, 0.0f, 36.0f});
+    officer.AddComponent<engine::NavMeshAgent>().detailFocus = true;
   }
   engine::GameObject& go = e.scene().CreateGameObject("Blocker");
   go.transform().SetPosition({13.0f, 1.0f, 40.0f});
@@ -243,9 +253,9 @@ void BM_BlockerSwitch(benchmark::State& state) {
     for (int i = 0; i < kCycle - kAfter - 1; ++i) normal.push_back(timed());
     blocker.SetEnabled(!blocker.enabled());
     switching.push_back(timed());
-    double worst = 0.0;
-    for (int i = 0; i < kAfter; ++i) worst = std::max(worst, timed());
-    after.push_back(worst);
+    double sum = 0.0;
+    for (int i = 0; i < kAfter; ++i) sum += timed();
+    after.push_back(sum / kAfter);
   }
   auto median = [](std::vector<double> v) {
     std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
@@ -256,8 +266,179 @@ void BM_BlockerSwitch(benchmark::State& state) {
   state.counters["frame_ms"] = frame;
   state.counters["switch_ms"] = median(switching);
   state.counters["switch_x"] = median(switching) / frame;
-  state.counters["after_worst_x"] = median(after) / frame;
+  state.counters["after_x"] = median(after) / frame;
 }
-BENCHMARK(BM_BlockerSwitch)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(20);
+// Without an officer every walker is at full detail; with him, those far away are not.
+BENCHMARK(BM_BlockerSwitch)
+    ->ArgNames({"walkers", "officer"})
+    ->Args({300, 0})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+// A crowd fleeing the officer: he patrols the city at 5 m/s; each walker runs to a flight
+// point at least kSafe from him whenever it has arrived or he comes within kScare while
+// its goal lies near him. The same scenario drives our crowd and a raw DetourCrowd with
+// avoidance on the same mesh, agents and settings, so the two costs compare directly.
+constexpr float kScare = 15.0f;
+constexpr float kSafe = 30.0f;
+
+struct Flight {
+  std::vector<glm::vec3> points;
+  std::size_t next = 0;
+  // A new goal when it has arrived, or when the officer came near and its goal is near him.
+  template <class SetGoal>
+  void Flee(const glm::vec3& officer, const glm::vec3& at, const glm::vec3& goal, bool arrived,
+            SetGoal&& set) {
+    if (!arrived && (glm::distance(at, officer) > kScare || glm::distance(goal, officer) > kSafe)) return;
+    for (int tries = 0; tries < 8; ++tries) {
+      const glm::vec3& c = points[next++ % points.size()];
+      if (glm::distance(c, officer) > kSafe && set(c)) return;
+    }
+  }
+  const glm::vec3& Patrol() { return points[(next += 7) % points.size()]; }
+};
+
+void BM_FleeingCrowd(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  engine::Engine e(1);
+  auto& nav = e.Module<engine::NavMesh>();
+  MakeCity(e, 42);
+  nav.Build();
+  Flight flight{MeshPoints(nav, 2048, 9)};
+  auto make = [&](const glm::vec3& at, float speed, int priority) -> engine::NavMeshAgent& {
+    engine::GameObject& go = e.scene().CreateGameObject("Walker");
+    go.transform().SetPosition(at);
+    auto& agent = go.AddComponent<engine::NavMeshAgent>();
+    agent.speed = speed;
+    agent.avoidancePriority = priority;
+    return agent;
+  };
+  engine::NavMeshAgent& officer = make(flight.points[0], 5.0f, 0);
+  officer.acceleration = 30.0f;
+  officer.detailFocus = true;
+  std::vector<engine::NavMeshAgent*> walkers;
+  for (int i = 0; i < count; ++i)
+    walkers.push_back(&make(flight.points[static_cast<std::size_t>(i + 1) % flight.points.size()], 4.0f, 50));
+  auto step = [&] {
+    if (!officer.hasPath()) officer.SetDestination(flight.Patrol());
+    const glm::vec3 o = officer.transform().position();
+    for (engine::NavMeshAgent* w : walkers)
+      flight.Flee(o, w->transform().position(), w->destination(), !w->hasPath(),
+                  [&](const glm::vec3& c) { return w->SetDestination(c); });
+  };
+  for (int i = 0; i < 120; ++i) {
+    step();
+    e.Frame(kDt);
+  }
+  double detailed = 0.0, moving = 0.0;
+  for (auto _ : state) {
+    step();
+    e.Frame(kDt);
+    // How many walk at full detail, and how many walk at all, on average.
+    state.PauseTiming();
+    for (engine::NavMeshAgent* w : walkers) {
+      moving += glm::length(w->velocity()) > 1.0f;
+      detailed += w->isDetailed();
+    }
+    state.ResumeTiming();
+  }
+  const double frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  state.counters["moving"] = moving / frames;
+  state.counters["detailed"] = detailed / frames;
+  state.counters["agents"] = count;
+  state.counters["per_agent"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+// A fixed number of frames for both: how the crowd spreads over the city changes over time.
+BENCHMARK(BM_FleeingCrowd)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1500);
+
+void BM_FleeingRawDetourCrowd(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  engine::Engine e(1);
+  auto& nav = e.Module<engine::NavMesh>();
+  MakeCity(e, 42);
+  nav.Build();
+  Flight flight{MeshPoints(nav, 2048, 9)};
+  dtCrowd* crowd = dtAllocCrowd();
+  crowd->init(count + 1, 0.5f, nav.world().mesh());
+  *crowd->getEditableFilter(0) = *nav.world().filter();
+  // The sampling pattern and weights our agents use at their default quality.
+  dtObstacleAvoidanceParams p{};
+  p.velBias = 0.5f;
+  p.weightDesVel = 2.0f;
+  p.weightCurVel = 0.75f;
+  p.weightSide = 0.75f;
+  p.weightToi = 2.5f;
+  p.horizTime = 2.5f;
+  p.gridSize = 33;
+  p.adaptiveDivs = 7;
+  p.adaptiveRings = 2;
+  p.adaptiveDepth = 3;
+  crowd->setObstacleAvoidanceParams(3, &p);
+  auto make = [&](const glm::vec3& at, float speed, float acceleration) {
+    dtCrowdAgentParams a{};
+    a.radius = 0.5f;
+    a.height = 2.0f;
+    a.maxAcceleration = acceleration;
+    a.maxSpeed = speed;
+    a.collisionQueryRange = 12.0f * a.radius;
+    a.pathOptimizationRange = 30.0f * a.radius;
+    a.separationWeight = 1.0f;
+    a.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    a.obstacleAvoidanceType = 3;
+    return crowd->addAgent(&at.x, &a);
+  };
+  std::vector<glm::vec3> goals(static_cast<std::size_t>(count) + 1);
+  auto request = [&](int idx, const glm::vec3& target) {
+    dtPolyRef ref = 0;
+    glm::vec3 nearest(target);
+    const glm::vec3 half = nav.world().TargetExtents();
+    crowd->getNavMeshQuery()->findNearestPoly(&target.x, &half.x, crowd->getFilter(0), &ref, &nearest.x);
+    if (!ref || !crowd->requestMoveTarget(idx, ref, &nearest.x)) return false;
+    goals[static_cast<std::size_t>(idx)] = nearest;
+    return true;
+  };
+  auto at = [&](int idx) {
+    const float* np = crowd->getAgent(idx)->npos;
+    return glm::vec3(np[0], np[1], np[2]);
+  };
+  auto arrived = [&](int idx) {
+    const glm::vec3 d = at(idx) - goals[static_cast<std::size_t>(idx)];
+    return d.x * d.x + d.z * d.z < 0.05f * 0.05f;
+  };
+  const int officer = make(flight.points[0], 5.0f, 30.0f);
+  for (int i = 0; i < count; ++i)
+    make(flight.points[static_cast<std::size_t>(i + 1) % flight.points.size()], 4.0f, 8.0f);
+  for (int i = 0; i <= count; ++i) goals[static_cast<std::size_t>(i)] = at(i);
+  auto step = [&] {
+    if (arrived(officer)) request(officer, flight.Patrol());
+    const glm::vec3 o = at(officer);
+    for (int i = 1; i <= count; ++i)
+      flight.Flee(o, at(i), goals[static_cast<std::size_t>(i)], arrived(i),
+                  [&](const glm::vec3& c) { return request(i, c); });
+  };
+  for (int i = 0; i < 120; ++i) {
+    step();
+    crowd->update(kDt, nullptr);
+  }
+  for (auto _ : state) {
+    step();
+    crowd->update(kDt, nullptr);
+  }
+  int moving = 0;
+  for (int i = 1; i <= count; ++i) {
+    const float* v = crowd->getAgent(i)->vel;
+    moving += v[0] * v[0] + v[2] * v[2] > 1.0f;
+  }
+  state.counters["moving"] = moving;
+  dtFreeCrowd(crowd);
+  state.counters["agents"] = count;
+  state.counters["per_agent"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FleeingRawDetourCrowd)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1500);
 
 }  // namespace

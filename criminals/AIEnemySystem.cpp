@@ -59,8 +59,8 @@ void AIEnemySystem::OnUpdate() {
   if (!game || !config || !_target) return;
   const float radius = config->SafeZoneForEnemy();
   // A copy: a criminal entering flight never changes the list, but a listener might.
-  const std::vector<engine::Handle<EnemyBaseFSM>> enemies = game->EnemysFree;
-  for (const engine::Handle<EnemyBaseFSM>& handle : enemies) {
+  enemies_.assign(game->EnemysFree.begin(), game->EnemysFree.end());
+  for (const engine::Handle<EnemyBaseFSM>& handle : enemies_) {
     EnemyBaseFSM* enemy = handle.Get();
     if (!enemy || !enemy->CurrentState()) continue;
     const HPCharacter* hp = enemy->HPCharacter();
@@ -76,6 +76,7 @@ void AIEnemySystem::OnUpdate() {
     if (points == game->RegionAIPoints.end() || points->second.empty()) continue;
     enemy->EditState(enemy->RunAwayFromPoliceman());
   }
+  enemies_.clear();
 }
 
 std::vector<glm::vec3> AIEnemySystem::GetPointsPath(const std::vector<glm::vec3>& corners) const {

@@ -48,4 +48,6 @@ class AIEnemySystem : public Morvane::GameSystem {
 
   engine::Handle<engine::GameObject> _target;
   engine::NavPath _path;
+  // The frame's copy of the free criminals, its buffer kept so a frame allocates nothing.
+  std::vector<engine::Handle<EnemyBaseFSM>> enemies_;
 };

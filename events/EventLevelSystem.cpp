@@ -137,9 +137,11 @@ bool EventLevelSystem::CheckSpot(EventLevelDataComponent& data) {
     }
     if (!event->IsStartEvent) return false;
   }
-  const auto characters = event->RegisterCharacters;
-  for (const engine::Handle<FSMBehaviour>& handle : characters) {
-    const auto* criminal = dynamic_cast<const EnemyBaseFSM*>(handle.Get());
+  // Read in place (a copy would cost an allocation every frame): nothing here changes the
+  // list until the finish, after which the loop is left.
+  const auto& characters = event->RegisterCharacters;
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    const auto* criminal = dynamic_cast<const EnemyBaseFSM*>(characters[i].Get());
     if (criminal && criminal->IsInStateOf(criminal->RunAwayFromPoliceman())) {
       event->FinishEvent();
       return true;

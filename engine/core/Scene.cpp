@@ -37,6 +37,7 @@ void Scene::EndBatch() {
 
 void Scene::OnComponentAdded(Component& c) {
   c.seq_ = nextSeq_++;
+  ++hierarchyVersion_;
   engine_.ComponentAdded(c);
   if (batchDepth_ > 0) {
     c.pendingAwake_ = true;
@@ -99,6 +100,7 @@ void Scene::SetActiveState(GameObject& go, bool parentActive) {
 }
 
 void Scene::OnReparented(GameObject& go, bool wasRoot) {
+  ++hierarchyVersion_;
   const bool isRoot = go.transform().parent() == nullptr;
   if (wasRoot && !isRoot) {
     RemoveRoot(go);
@@ -263,6 +265,7 @@ void Scene::TearDown(Component& c) {
   if (c.awoken_) c.OnDestroy();
   engine_.routines().StopOwnedBy(&c);
   c.MarkDead();
+  ++hierarchyVersion_;
   listsDirty_ = true;
 }
 

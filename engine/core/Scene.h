@@ -51,6 +51,10 @@ class Scene {
   const std::vector<GameObject*>& roots() const { return roots_; }
   std::size_t ObjectCount() const { return objects_.size(); }
 
+  // Changes whenever an object gains or loses a component or changes parent: what a search
+  // up or down the hierarchy found (an enclosing canvas, say) holds until then.
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+
   // Depth-first over the hierarchy, roots in order.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
@@ -118,6 +122,7 @@ class Scene {
   std::vector<Handle<GameObject>> keptOnLoad_;
   int batchDepth_ = 0;
   std::uint64_t nextSeq_ = 0;
+  std::uint64_t hierarchyVersion_ = 1;
   std::vector<Component*> pendingAwake_;
   std::vector<Component*> startQueue_;
   std::vector<Component*> updaters_;

@@ -8,6 +8,8 @@
 #include <DetourCommon.h>
 #include <glm/geometric.hpp>
 
+#include "engine/camera/Camera.h"
+#include "engine/camera/Cameras.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -249,7 +251,15 @@ std::size_t NavMesh::ObstacleCount() const {
 void NavMesh::OnNavigation() {
   if (!world_->built()) return;
   SyncObstacles(false);
-  crowd_->Step(engine().time().deltaTime, obstacles_->walls(), pathIterationsPerFrame);
+  // Where the cameras looked last frame: they move after the agents do.
+  views_.clear();
+  if (const Cameras* cameras = engine().FindModule<Cameras>())
+    for (const Camera* c : cameras->all()) views_.push_back(c->frustum());
+  nav::Crowd::Detail detail;
+  detail.views = views_;
+  detail.radius = detailRadius;
+  detail.margin = detailViewMargin;
+  crowd_->Step(engine().time().deltaTime, obstacles_->walls(), pathIterationsPerFrame, detail);
 }
 
 void NavMesh::OnSceneUnloading() {

@@ -2,9 +2,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "engine/camera/Frustum.h"
 #include "engine/core/EngineModule.h"
 #include "engine/nav/NavBuildSettings.h"
 #include "engine/nav/NavHit.h"
@@ -70,9 +72,18 @@ class NavMesh final : public EngineModule {
   // one, and the mending of paths whose ground changed, waits in a queue served in order
   // with this many per frame (negative: everything at once).
   int pathIterationsAtOnce = 256;
-  int pathIterationsPerFrame = 1024;
+  int pathIterationsPerFrame = 512;
   // Plans of agents still waiting for their share.
   std::size_t PlansWaiting() const;
+
+  // Level of detail. Agents within detailRadius of an agent marked detailFocus, or within
+  // detailViewMargin of what an enabled camera sees, walk at full detail. The others, far
+  // from the action and off every screen, look at their corners only every few frames and
+  // do not steer round each other (they still bump and are pushed apart): a city of walkers
+  // costs little away from the player. With no focus and no camera every agent walks at
+  // full detail.
+  float detailRadius = 12.0f;
+  float detailViewMargin = 5.0f;
   bool UpToDate() const;
   // Applies every waiting obstacle change now (after loading, in tests).
   void FlushObstacles();
@@ -98,6 +109,7 @@ class NavMesh final : public EngineModule {
   std::unique_ptr<nav::NavWorld> world_;
   std::unique_ptr<nav::ObstacleSet> obstacles_;
   std::unique_ptr<nav::Crowd> crowd_;
+  std::vector<Frustum> views_;
   NavBuildStats stats_;
   mutable NavReachability reachCache_;
 };

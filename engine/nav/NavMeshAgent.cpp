@@ -112,6 +112,11 @@ glm::vec3 NavMeshAgent::steeringTarget() const {
   return a->ncorners > 0 ? nav::Vec(a->corners) : nav::Vec(a->corridor.getTarget());
 }
 
+bool NavMeshAgent::isDetailed() const {
+  const nav::CrowdAgent* a = Live();
+  return a && a->detailed;
+}
+
 bool NavMeshAgent::isOnNavMesh() const {
   const nav::CrowdAgent* a = Live();
   return a && a->placed;

@@ -45,9 +45,11 @@ class NavMeshAgent final : public Component {
   bool updatePosition = true;  // writes the object's position
   bool updateRotation = true;  // turns the object toward its walking direction
   bool isStopped = false;      // keeps the path but brakes and stands
+  // Agents within NavMesh::detailRadius of this one walk at full detail (the officer).
+  bool detailFocus = false;
   ENGINE_FIELDS(Component, speed, angularSpeed, acceleration, stoppingDistance, radius, height, baseOffset,
                 avoidancePriority, obstacleAvoidanceType, autoBraking, autoRepath, updatePosition,
-                updateRotation, isStopped)
+                updateRotation, isStopped, detailFocus)
 
   void OnEnable() override;
   void OnDisable() override;
@@ -71,6 +73,8 @@ class NavMeshAgent final : public Component {
   glm::vec3 nextPosition() const;     // its position on the mesh
   glm::vec3 steeringTarget() const;   // the corner it is heading for
   bool isOnNavMesh() const;
+  // Walked at full detail in the last navigation step (see NavMesh::detailRadius).
+  bool isDetailed() const;
 
   // Moves by `offset` at once, sliding along walls and staying on the mesh (the height
   // follows the surface). For direct steering such as a joystick; a path is kept.

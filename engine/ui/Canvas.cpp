@@ -38,8 +38,13 @@ UIRectArea Canvas::RootRect(glm::vec2 screen) const {
 }
 
 bool Canvas::IsRoot() const {
-  const Transform* parent = transform().parent();
-  return !parent || !parent->gameObject().GetComponentInParent<Canvas>();
+  const std::uint64_t now = scene().hierarchyVersion();
+  if (rootCheckedAt_ != now) {
+    const Transform* parent = transform().parent();
+    root_ = !parent || !parent->gameObject().GetComponentInParent<Canvas>();
+    rootCheckedAt_ = now;
+  }
+  return root_;
 }
 
 }  // namespace engine

@@ -43,6 +43,11 @@ class Canvas final : public Component {
   bool IsWorldSpace() const { return renderMode == RenderMode::WorldSpace; }
   // True unless another canvas encloses this one.
   bool IsRoot() const;
+
+ private:
+  // The layout asks every frame; the answer holds while the hierarchy stays as it is.
+  mutable std::uint64_t rootCheckedAt_ = 0;
+  mutable bool root_ = true;
 };
 
 }  // namespace engine

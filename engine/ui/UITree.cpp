@@ -156,10 +156,20 @@ glm::vec2 UITree::ScreenSize(Engine& engine) {
 
 void UITree::RootCanvases(Engine& engine, const Camera* camera, std::vector<RootCanvas>& out) {
   out.clear();
+  // The depth in front of the camera is the view-space z (what WorldToScreenPoint returns as
+  // z), with the view matrix worked out once for all the panels.
+  glm::mat4 view(1.0f);
+  bool haveView = false;
   for (Canvas* c : engine.Module<UILayoutModule>().canvases()) {
     if (!c->IsRoot()) continue;
     float depth = 0.0f;
-    if (c->IsWorldSpace() && camera) depth = camera->WorldToScreenPoint(c->transform().position()).z;
+    if (c->IsWorldSpace() && camera) {
+      if (!haveView) {
+        view = camera->viewMatrix();
+        haveView = true;
+      }
+      depth = glm::vec3(view * glm::vec4(c->transform().position(), 1.0f)).z;
+    }
     out.push_back({c, depth});
   }
   auto before = [](const RootCanvas& a, const RootCanvas& b) {

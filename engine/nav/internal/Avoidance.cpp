@@ -15,7 +15,7 @@
 namespace engine::nav {
 namespace {
 
-constexpr float kGridCell = 1.5f;
+constexpr float kGridCell = 3.0f;
 constexpr float kLookOutRadii = 12.0f;  // neighbours and walls within this many radii matter
 constexpr float kStandingReach = 1.0f;  // covers contact with agents up to this radius
 constexpr float kSeparationWeight = 1.0f;
@@ -24,13 +24,12 @@ constexpr float kResolveFactor = 0.7f;    // share of an overlap undone per pass
 constexpr int kResolvePasses = 4;
 constexpr int kMaxCircles = kMaxNeighbours;
 constexpr int kMaxSegments = 32;
-constexpr int kMaxQueried = 64;
 
 float Radius(const CrowdAgent& a) {
-  return std::max(0.05f, a.owner->radius);
+  return a.set.radius;
 }
 int Priority(const CrowdAgent& a) {
-  return std::clamp(a.owner->avoidancePriority, 0, 99);
+  return a.set.priority;
 }
 float LookOut(const CrowdAgent& a) {
   return kLookOutRadii * Radius(a);
@@ -57,12 +56,36 @@ float SegmentDistanceSqr(const glm::vec3& p, const glm::vec3& s, const glm::vec3
   return FlatLengthSqr(p - (s + d * t));
 }
 
+// The velocity the sampler is given for b. It assumes the other agent takes half of the
+// avoiding; a more important agent takes none: giving it 2·v(b) − v(a) makes the sampler
+// see the full relative motion (twice over, so it reacts a little early).
+glm::vec3 SeenBy(const CrowdAgent& a, const CrowdAgent& b) {
+  return Priority(b) < Priority(a) ? b.seenVel * 2.0f - a.vel : b.seenVel;
+}
+
+// Would a, keeping its wanted velocity, come within touching distance of b (moving at
+// `bvel`) within `horizon` seconds, as the sampler reckons the relative motion? Agents
+// already close count too: separation and pushing act at that range.
+bool InTheWay(const CrowdAgent& a, const CrowdAgent& b, const glm::vec3& bvel, float horizon) {
+  const float contact = Radius(a) + Radius(b);
+  const glm::vec3 p = Flat(b.pos - a.pos);
+  const float near = kSeparationReach * contact;
+  const float c = glm::dot(p, p);
+  if (c <= near * near) return true;
+  const glm::vec3 v = Flat(a.dvel * 2.0f - a.vel - bvel);
+  const float vv = glm::dot(v, v);
+  if (vv < 1e-8f) return false;
+  const float pv = glm::dot(p, v);
+  if (pv <= 0.0f) return false;  // moving apart
+  const float disc = pv * pv - vv * (c - contact * contact);
+  if (disc < 0.0f) return false;  // passes clear
+  return (pv - std::sqrt(disc)) / vv <= horizon;
+}
+
 }  // namespace
 
-Avoidance::Avoidance()
-    : grid_(dtAllocProximityGrid(), dtFreeProximityGrid),
-      query_(dtAllocObstacleAvoidanceQuery(), dtFreeObstacleAvoidanceQuery) {
-  if (!grid_ || !query_ || !query_->init(kMaxCircles, kMaxSegments))
+Avoidance::Avoidance() : query_(dtAllocObstacleAvoidanceQuery(), dtFreeObstacleAvoidanceQuery) {
+  if (!query_ || !query_->init(kMaxCircles, kMaxSegments))
     throw std::runtime_error("navmesh: out of memory for the crowd");
   // Sampling patterns from coarse to fine; the weights favour the wanted velocity, then
   // the current one, then keeping a side, and penalise early impacts.
@@ -87,44 +110,40 @@ Avoidance::Avoidance()
 Avoidance::~Avoidance() = default;
 
 void Avoidance::BuildGrid(const Agents& agents) {
-  const int wanted = std::max(256, static_cast<int>(agents.size()) * 4);
-  if (wanted > gridCapacity_) {
-    gridCapacity_ = static_cast<int>(dtNextPow2(static_cast<unsigned>(wanted)));
-    if (!grid_->init(gridCapacity_, kGridCell))
-      throw std::runtime_error("navmesh: out of memory for the crowd");
-  }
-  grid_->clear();
-  for (const auto& a : agents) {
-    if (!a->placed) continue;
-    const float r = Radius(*a);
-    grid_->addItem(static_cast<unsigned short>(a->index), a->pos.x - r, a->pos.z - r, a->pos.x + r,
-                   a->pos.z + r);
-  }
+  items_.clear();
+  for (const auto& a : agents)
+    if (a->placed)
+      items_.push_back(
+          {static_cast<std::uint32_t>(a->index), a->pos.x, a->pos.z, a->pos.y, 0.5f * a->set.height});
+  grid_.Build(items_, kGridCell);
 }
 
-void Avoidance::FindNeighbours(CrowdAgent& a, const Agents& agents) {
+void Avoidance::FindNeighbours(CrowdAgent& a) const {
   a.nneighbours = 0;
-  // An agent that is not going anywhere only needs to know who bumps into it.
-  const float range = a.steering ? LookOut(a) : 2.0f * Radius(a) + kStandingReach;
-  unsigned short ids[kMaxQueried];
-  const int n =
-      grid_->queryItems(a.pos.x - range, a.pos.z - range, a.pos.x + range, a.pos.z + range, ids, kMaxQueried);
-  for (int i = 0; i < n; ++i) {
-    const CrowdAgent& b = *agents[ids[i]];
-    if (&b == &a || !b.placed) continue;
-    const glm::vec3 d = a.pos - b.pos;
-    if (std::abs(d.y) >= 0.5f * (a.owner->height + b.owner->height)) continue;  // another floor
-    const float distSqr = FlatLengthSqr(d);
-    if (distSqr > range * range) continue;
-    // Keep the nearest few, sorted.
+  // An agent that is not going anywhere, or walks at low detail, only needs to know who it
+  // bumps into.
+  const float range = a.steering && a.detailed ? LookOut(a) : 2.0f * Radius(a) + kStandingReach;
+  const float halfHeight = 0.5f * a.set.height;
+  grid_.Query(a.pos.x, a.pos.z, range, [&](const NeighbourGrid::Item& b) {
+    const std::uint32_t id = b.index;
+    if (id == a.index) return;
+    const float dx = a.pos.x - b.x, dz = a.pos.z - b.z;
+    const float distSqr = dx * dx + dz * dz;
+    if (distSqr > range * range) return;
+    if (std::abs(a.pos.y - b.y) >= halfHeight + b.halfHeight) return;  // another floor
+    // Keep the nearest few, sorted; equals by index, so the choice does not depend on the
+    // order the grid hands them over.
+    auto closer = [](const CrowdAgent::Neighbour& x, float dist, std::uint32_t index) {
+      return x.distSqr > dist || (x.distSqr == dist && x.index > index);
+    };
     int slot = a.nneighbours;
-    while (slot > 0 && a.neighbours[slot - 1].distSqr > distSqr) --slot;
-    if (slot >= kMaxNeighbours) continue;
+    while (slot > 0 && closer(a.neighbours[slot - 1], distSqr, id)) --slot;
+    if (slot >= kMaxNeighbours) return;
     const int last = std::min(a.nneighbours, kMaxNeighbours - 1);
     for (int k = last; k > slot; --k) a.neighbours[k] = a.neighbours[k - 1];
-    a.neighbours[slot] = {static_cast<std::uint32_t>(ids[i]), distSqr};
+    a.neighbours[slot] = {id, distSqr};
     a.nneighbours = std::min(a.nneighbours + 1, kMaxNeighbours);
-  }
+  });
 }
 
 void Avoidance::Separate(CrowdAgent& a, const Agents& agents) const {
@@ -152,19 +171,28 @@ void Avoidance::Separate(CrowdAgent& a, const Agents& agents) const {
 
 void Avoidance::Avoid(CrowdAgent& a, const Agents& agents, NavWorld& world,
                       const std::vector<WallSegment>& walls) {
-  const auto quality = static_cast<std::size_t>(a.owner->obstacleAvoidanceType);
+  const std::size_t quality = a.set.quality;
   if (quality == 0 || quality >= params_.size()) return;
+  const float range = LookOut(a);
+  const dtObstacleAvoidanceParams& params = params_[quality];
+  // Sampling is for agents with somebody in their way: a neighbour the wanted velocity
+  // would run into within the sampler's horizon, or one close by. Everybody else walks
+  // straight along the corridor.
+  bool threatened = false;
+  for (int i = 0; i < a.nneighbours && !threatened; ++i) {
+    const CrowdAgent& b = *agents[a.neighbours[i].index];
+    threatened = Yields(a, b) && InTheWay(a, b, SeenBy(a, b), params.horizTime);
+  }
+  for (std::size_t i = 0; i < walls.size() && !threatened; ++i)
+    threatened = SegmentDistanceSqr(a.pos, walls[i].a, walls[i].b) <= range * range;
+  if (!threatened) return;
   query_->reset();
   for (int i = 0; i < a.nneighbours; ++i) {
     const CrowdAgent& b = *agents[a.neighbours[i].index];
     if (!Yields(a, b)) continue;
-    // The sampler assumes the other agent takes half of the avoiding. A more important
-    // agent takes none: giving it 2·v(b) − v(a) makes the sampler see the full relative
-    // motion (twice over, so it reacts a little early).
-    const glm::vec3 vel = Priority(b) < Priority(a) ? b.seenVel * 2.0f - a.vel : b.seenVel;
+    const glm::vec3 vel = SeenBy(a, b);
     query_->addCircle(Ptr(b.pos), Radius(b), Ptr(vel), Ptr(b.dvel));
   }
-  const float range = LookOut(a);
   if (FlatLengthSqr(a.pos - Vec(a.boundary.getCenter())) > 0.0625f * range * range ||
       !a.boundary.isValid(world.query(), world.filter()))
     a.boundary.update(a.ref, Ptr(a.pos), range, world.query(), world.filter());
@@ -183,16 +211,18 @@ void Avoidance::Avoid(CrowdAgent& a, const Agents& agents, NavWorld& world,
   }
   const float vmax = std::sqrt(FlatLengthSqr(a.dvel));
   if (vmax <= 0.0f) return;
-  query_->sampleVelocityAdaptive(Ptr(a.pos), Radius(a), vmax, Ptr(a.vel), Ptr(a.dvel), Ptr(a.nvel),
-                                 &params_[quality]);
+  query_->sampleVelocityAdaptive(Ptr(a.pos), Radius(a), vmax, Ptr(a.vel), Ptr(a.dvel), Ptr(a.nvel), &params);
 }
 
-void Avoidance::ResolveCollisions(const Agents& agents) const {
+void Avoidance::ResolveCollisions(const Agents& agents) {
+  // Only agents with neighbours can be pushed; the passes walk just those.
+  pushed_.clear();
+  for (CrowdAgent* a : agents)
+    if (a->placed && a->nneighbours > 0) pushed_.push_back(a);
   for (int pass = 0; pass < kResolvePasses; ++pass) {
-    for (const auto& ap : agents) {
+    for (CrowdAgent* ap : pushed_) {
       CrowdAgent& a = *ap;
       a.disp = glm::vec3(0.0f);
-      if (!a.placed) continue;
       float count = 0.0f;
       for (int i = 0; i < a.nneighbours; ++i) {
         const CrowdAgent& b = *agents[a.neighbours[i].index];
@@ -214,7 +244,7 @@ void Avoidance::ResolveCollisions(const Agents& agents) const {
       }
       if (count > 0.0f) a.disp *= 1.0f / count;
     }
-    for (const auto& ap : agents) ap->npos += ap->disp;
+    for (CrowdAgent* ap : pushed_) ap->npos += ap->disp;
   }
 }
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include <DetourObstacleAvoidance.h>
-#include <DetourProximityGrid.h>
 
+#include "engine/nav/internal/NeighbourGrid.h"
 #include "engine/nav/internal/ObstacleSet.h"
 
 namespace engine::nav {
@@ -19,7 +19,7 @@ class NavWorld;
 // the less important agent does all the yielding; equals share it.
 class Avoidance {
  public:
-  using Agents = std::vector<std::unique_ptr<CrowdAgent>>;
+  using Agents = std::vector<CrowdAgent*>;
 
   Avoidance();
   ~Avoidance();
@@ -28,19 +28,22 @@ class Avoidance {
 
   void BuildGrid(const Agents& agents);
   // The nearest few agents within the agent's look-out range.
-  void FindNeighbours(CrowdAgent& a, const Agents& agents);
+  void FindNeighbours(CrowdAgent& a) const;
   // Adds a push away from close neighbours to the wanted velocity.
   void Separate(CrowdAgent& a, const Agents& agents) const;
-  // Picks a velocity near the wanted one that keeps clear of neighbours and walls.
+  // Picks a velocity near the wanted one that keeps clear of neighbours and walls. An agent
+  // with nobody to make room for and no obstacle wall in range keeps the wanted velocity,
+  // which already follows its corridor, without sampling.
   void Avoid(CrowdAgent& a, const Agents& agents, NavWorld& world, const std::vector<WallSegment>& walls);
   // Pushes overlapping agents apart (on their proposed positions).
-  void ResolveCollisions(const Agents& agents) const;
+  void ResolveCollisions(const Agents& agents);
 
  private:
-  std::unique_ptr<dtProximityGrid, void (*)(dtProximityGrid*)> grid_;
+  NeighbourGrid grid_;
+  std::vector<NeighbourGrid::Item> items_;
+  Agents pushed_;
   std::unique_ptr<dtObstacleAvoidanceQuery, void (*)(dtObstacleAvoidanceQuery*)> query_;
   std::array<dtObstacleAvoidanceParams, 5> params_{};
-  int gridCapacity_ = 0;
 };
 
 }  // namespace engine::nav

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <stdexcept>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/camera/Frustum.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/internal/Avoidance.h"
@@ -21,9 +23,9 @@ constexpr float kArrive = 0.05f;             // this close to the end the path i
 constexpr float kHoldTolerance = 0.01f;      // braking aims this far inside the stopping distance
 constexpr float kOutsideMoveSqr = 1e-6f;     // transform moved by someone else
 constexpr float kPathOptimiseRadii = 30.0f;  // look-ahead for shortcuts, in agent radii
-constexpr std::size_t kMaxAgents = 65000;    // the proximity grid numbers agents in 16 bits
+constexpr std::size_t kMaxAgents = 65000;    // far past any level; more is a runaway spawner
 constexpr float kQueueRadii = 8.0f;          // how far past its stopping distance an agent queues
-constexpr float kBoundaryReach = 12.0f;      // the walls an agent knows lie this many radii around it
+constexpr int kCoastFrames = 8;              // an agent at low detail looks at its corners this often
 constexpr float kLeaderOnEnd = 0.1f;         // an agent this near an end is the one walked up to
 
 float FlatLength(const glm::vec3& v) {
@@ -32,6 +34,38 @@ float FlatLength(const glm::vec3& v) {
 
 glm::vec3 Up(const NavMeshAgent& o) {
   return {0.0f, o.baseOffset, 0.0f};
+}
+glm::vec3 Up(const CrowdAgent& a) {
+  return {0.0f, a.set.baseOffset, 0.0f};
+}
+
+void CopySettings(CrowdAgent& a) {
+  const NavMeshAgent& o = *a.owner;
+  CrowdAgent::Settings& s = a.set;
+  s.speed = o.speed;
+  s.acceleration = o.acceleration;
+  s.angularSpeed = o.angularSpeed;
+  s.stoppingDistance = o.stoppingDistance;
+  s.baseOffset = o.baseOffset;
+  s.radius = std::max(0.05f, o.radius);
+  s.height = o.height;
+  s.priority = std::clamp(o.avoidancePriority, 0, 99);
+  s.quality = static_cast<std::size_t>(o.obstacleAvoidanceType);
+  s.autoBraking = o.autoBraking;
+  s.autoRepath = o.autoRepath;
+  s.isStopped = o.isStopped;
+  s.updatePosition = o.updatePosition;
+  s.updateRotation = o.updateRotation;
+  s.detailFocus = o.detailFocus;
+}
+
+// A root object's world pose is its local pose to the bit, so agents (nearly always roots)
+// are read without bringing their transform's cache up to date after every write.
+glm::vec3 WorldPosition(const Transform& t) {
+  return t.parent() ? t.position() : t.localPosition();
+}
+glm::quat WorldRotation(const Transform& t) {
+  return t.parent() ? t.rotation() : t.localRotation();
 }
 
 }  // namespace
@@ -43,17 +77,17 @@ Crowd::~Crowd() = default;
 
 CrowdAgent* Crowd::Add(NavMeshAgent& owner) {
   if (agents_.size() >= kMaxAgents) throw std::length_error("navmesh: more than 65000 agents");
-  auto made = std::make_unique<CrowdAgent>();
-  CrowdAgent* a = made.get();
+  CrowdAgent* a = Allocate();
   a->owner = &owner;
+  a->transform = &owner.transform();
   a->index = agents_.size();
-  agents_.push_back(std::move(made));
+  agents_.push_back(a);
   Place(*a, owner.transform().position() - Up(owner));
   return a;
 }
 
 void Crowd::Remove(CrowdAgent* agent) {
-  if (!agent || agent->index >= agents_.size() || agents_[agent->index].get() != agent) return;
+  if (!agent || agent->index >= agents_.size() || agents_[agent->index] != agent) return;
   planner_.Cancel(*agent);
   const std::size_t i = agent->index;
   if (i + 1 != agents_.size()) {
@@ -61,11 +95,33 @@ void Crowd::Remove(CrowdAgent* agent) {
     agents_[i]->index = i;
   }
   agents_.pop_back();
+  Release(agent);
+}
+
+CrowdAgent* Crowd::Allocate() {
+  constexpr std::size_t kBlock = 64;
+  if (spare_.empty()) {
+    blocks_.push_back(std::make_unique<CrowdAgent[]>(kBlock));
+    CrowdAgent* block = blocks_.back().get();
+    for (std::size_t i = kBlock; i > 0; --i) spare_.push_back(&block[i - 1]);
+  }
+  CrowdAgent* a = spare_.back();
+  spare_.pop_back();
+  return a;
+}
+
+void Crowd::Release(CrowdAgent* a) {
+  // A fresh state in the same place, for whoever joins next.
+  a->~CrowdAgent();
+  new (a) CrowdAgent();
+  spare_.push_back(a);
 }
 
 bool Crowd::Place(CrowdAgent& a, const glm::vec3& where) {
+  CopySettings(a);
   planner_.Cancel(a);
   a.meshVersion = world_.version();
+  a.bake = world_.bakeCount();
   a.vel = a.dvel = a.nvel = glm::vec3(0.0f);
   a.boundary.reset();
   dtPolyRef ref = 0;
@@ -78,6 +134,7 @@ bool Crowd::Place(CrowdAgent& a, const glm::vec3& where) {
   }
   a.placed = true;
   a.hasPath = false;
+  a.waiting = false;
   a.ref = ref;
   a.pos = a.npos = p;
   a.corridor.reset(ref, Ptr(p));
@@ -86,19 +143,19 @@ bool Crowd::Place(CrowdAgent& a, const glm::vec3& where) {
 }
 
 void Crowd::Refresh(CrowdAgent& a) {
-  NavMeshAgent& o = *a.owner;
-  if (o.updatePosition && a.hasWritten) {
-    const glm::vec3 now = o.transform().position();
+  CopySettings(a);
+  if (a.set.updatePosition && a.hasWritten) {
+    const glm::vec3 now = WorldPosition(*a.transform);
     const glm::vec3 d = now - a.written;
     if (glm::dot(d, d) > kOutsideMoveSqr) {
       a.hasWritten = false;
       const bool walking = a.hasPath;
       const glm::vec3 dest = a.destination;
-      if (Place(a, now - Up(o)) && walking) Plan(a, dest);
+      if (Place(a, now - Up(a)) && walking) Plan(a, dest);
     }
   }
   if (a.meshVersion != world_.version()) Revalidate(a);
-  if (!a.placed) Place(a, o.transform().position() - Up(o));
+  if (!a.placed) Place(a, a.transform->position() - Up(a));
 }
 
 void Crowd::RefreshAll() {
@@ -106,18 +163,18 @@ void Crowd::RefreshAll() {
 }
 
 void Crowd::Revalidate(CrowdAgent& a) {
+  const std::uint64_t since = a.meshVersion;
   a.meshVersion = world_.version();
-  // Walls seen near a rebuilt tile may have moved; elsewhere they stand as they were.
-  const float reach = kBoundaryReach * std::max(0.05f, a.owner->radius);
-  const glm::vec3 c = Vec(a.boundary.getCenter());
-  for (const NavWorld::Area& t : world_.changedTiles())
-    if (c.x + reach >= t.minX && c.x - reach <= t.maxX && c.z + reach >= t.minZ && c.z - reach <= t.maxZ) {
-      a.boundary.reset();
-      break;
-    }
+  // The walls it knows are left alone: those next to a rebuilt tile name its polygons,
+  // which no longer exist, so avoidance looks again before it uses them.
   if (!a.placed) return;
-  bool intact = true;
-  if (!world_.IsValid(a.ref)) {
+  // A mesh baked anew may number its polygons as the old one did: nothing of the old
+  // corridor is trusted.
+  const bool rebaked = a.bake != world_.bakeCount();
+  a.bake = world_.bakeCount();
+  if (rebaked) a.targetRef = 0;  // found again when its plan is served
+  bool intact = !rebaked;
+  if (rebaked || (world_.MayHaveChanged(a.ref, since) && !world_.IsValid(a.ref))) {
     // The polygon under the agent was rebuilt: it stands on what is there now and keeps
     // the rest of its corridor for the planner to mend.
     dtPolyRef ref = 0;
@@ -128,7 +185,7 @@ void Crowd::Revalidate(CrowdAgent& a) {
     }
     a.ref = ref;
     a.pos = a.npos = p;
-    if (a.hasPath)
+    if (a.hasPath && !rebaked)
       a.corridor.fixPathStart(ref, Ptr(p));
     else
       a.corridor.reset(ref, Ptr(p));
@@ -139,15 +196,17 @@ void Crowd::Revalidate(CrowdAgent& a) {
   // crosses a rebuilt tile.
   intact = intact && a.status == NavPathStatus::Complete && !a.pending;
   const dtPolyRef* polys = a.corridor.getPath();
-  for (int i = 0; intact && i < a.corridor.getPathCount(); ++i) intact = world_.IsValid(polys[i]);
+  for (int i = 0; intact && i < a.corridor.getPathCount(); ++i)
+    intact = !world_.MayHaveChanged(polys[i], since) || world_.StillThere(polys[i]);
   if (intact) return;
-  if (!a.owner->autoRepath) {
+  if (!a.set.autoRepath) {
     ResetPath(a);
     return;
   }
   // Walks on along what is left of the corridor while the planner finds the rest.
   a.corridor.trimInvalidPath(a.ref, Ptr(a.pos), world_.query(), world_.filter());
   a.ncorners = 0;
+  a.waiting = false;
   planner_.Request(a);
 }
 
@@ -183,6 +242,7 @@ bool Crowd::Plan(CrowdAgent& a, const glm::vec3& target) {
   a.targetPos = end;
   a.hasPath = true;
   a.ncorners = 0;
+  a.waiting = false;
   a.status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
   if (!finished) planner_.Request(a);
   return true;
@@ -201,6 +261,7 @@ void Crowd::ResetPath(CrowdAgent& a) {
   planner_.Cancel(a);
   a.hasPath = false;
   a.ncorners = 0;
+  a.waiting = false;
   if (a.placed) a.corridor.reset(a.ref, Ptr(a.pos));
 }
 
@@ -260,7 +321,7 @@ float Crowd::RemainingDistance(const CrowdAgent& a) const {
   return p.Length();
 }
 
-void Crowd::Step(float dt, const std::vector<WallSegment>& walls, int planIterations) {
+void Crowd::Step(float dt, const std::vector<WallSegment>& walls, int planIterations, const Detail& detail) {
   if (dt <= 0.0f) return;
   for (auto& a : agents_) {
     Refresh(*a);
@@ -268,10 +329,13 @@ void Crowd::Step(float dt, const std::vector<WallSegment>& walls, int planIterat
   }
   // Plans first, so a path found this frame is walked this frame.
   planner_.Serve(planIterations);
+  Classify(detail);
   avoidance_->BuildGrid(agents_);
-  for (auto& a : agents_) Steer(*a, dt);
-  for (auto& a : agents_)
-    if (a->placed) avoidance_->FindNeighbours(*a, agents_);
+  for (auto& a : agents_) SteerAtDetail(*a, dt);
+  for (auto& a : agents_) {
+    a->nneighbours = 0;
+    if (a->placed) avoidance_->FindNeighbours(*a);
+  }
   // A queue forms from its head: each pass lets one more rank see that the one before stands.
   for (int pass = 0; pass < 8; ++pass) {
     bool joined = false;
@@ -280,7 +344,8 @@ void Crowd::Step(float dt, const std::vector<WallSegment>& walls, int planIterat
   }
   for (auto& a : agents_) {
     a->nvel = a->dvel;
-    if (!a->steering) continue;
+    // At low detail an agent only bumps into others; it does not steer round them.
+    if (!a->steering || !a->detailed) continue;
     avoidance_->Separate(*a, agents_);
     avoidance_->Avoid(*a, agents_, world_, walls);
   }
@@ -289,17 +354,90 @@ void Crowd::Step(float dt, const std::vector<WallSegment>& walls, int planIterat
   for (auto& a : agents_) Commit(*a, dt);
 }
 
+void Crowd::Classify(const Detail& detail) {
+  focus_.clear();
+  for (const auto& a : agents_)
+    if (a->placed && a->set.detailFocus) focus_.push_back(a->pos);
+  const bool everywhere = focus_.empty() && detail.views.empty();
+  const float r2 = detail.radius * detail.radius;
+  for (const auto& ap : agents_) {
+    CrowdAgent& a = *ap;
+    bool near = everywhere;
+    for (std::size_t i = 0; i < focus_.size() && !near; ++i) {
+      const glm::vec3 d = a.pos - focus_[i];
+      near = d.x * d.x + d.z * d.z <= r2;
+    }
+    if (!near && !detail.views.empty()) {
+      const Bounds around = Bounds::FromCenterExtents(a.pos + glm::vec3(0.0f, 0.5f * a.set.height, 0.0f),
+                                                      glm::vec3(detail.margin + a.set.radius));
+      for (const Frustum& f : detail.views)
+        if (f.Intersects(around)) {
+          near = true;
+          break;
+        }
+    }
+    // Agents that leave the detail start their looks at different frames, so the crowd's
+    // steering work stays even from frame to frame.
+    if (!near && a.detailed) a.steerWait = static_cast<int>(a.index % kCoastFrames);
+    a.detailed = near;
+  }
+}
+
+// At the end of what it has, waiting for the rest of a plan or for the way to open: it
+// stands until its corridor changes or somebody pushes it off the spot.
+void Crowd::Wait(CrowdAgent& a) {
+  a.waiting = true;
+  a.waitedAt = a.pos;
+}
+
+void Crowd::SteerAtDetail(CrowdAgent& a, float dt) {
+  if (a.waiting) {
+    const glm::vec3 d = a.pos - a.waitedAt;
+    if (d.x * d.x + d.z * d.z < 1e-8f && a.hasPath) {
+      a.dvel = glm::vec3(0.0f);
+      a.steering = false;
+      return;
+    }
+    a.waiting = false;
+  }
+  if (!a.detailed && a.steerWait > 0 && Coast(a, dt)) {
+    --a.steerWait;
+    return;
+  }
+  Steer(a, dt);
+  a.steerWait = a.detailed ? 0 : kCoastFrames - 1;
+}
+
+// Between looks at its corners an agent keeps heading for the one it saw, at the speed it
+// chose; near that corner, or when its path or speed changed, it looks again.
+bool Crowd::Coast(CrowdAgent& a, float dt) const {
+  const CrowdAgent::Settings& o = a.set;
+  if (!a.placed || !a.hasPath || !a.steering || a.ncorners == 0 || o.isStopped || a.wantedSpeed > o.speed)
+    return false;
+  const glm::vec3 dir = Flat(Vec(a.corners) - a.pos);
+  const float len = FlatLength(dir);
+  if (len <= a.wantedSpeed * dt * static_cast<float>(kCoastFrames + 1) + a.set.radius) return false;
+  a.dvel = dir * (a.wantedSpeed / len);
+  return true;
+}
+
 void Crowd::Steer(CrowdAgent& a, float dt) {
   a.dvel = glm::vec3(0.0f);
   a.steering = false;
   a.ncorners = 0;
+  a.waiting = false;
   a.toEnd = -1.0f;
   if (!a.placed || !a.hasPath) return;
-  const NavMeshAgent& o = *a.owner;
+  const CrowdAgent::Settings& o = a.set;
   a.ncorners = a.corridor.findCorners(a.corners, a.cornerFlags, a.cornerPolys, kMaxCorners, world_.query(),
                                       world_.filter());
   if (a.ncorners == 0) {
-    if (!a.pending) Finish(a);
+    // Standing on the end. The end of a partial path is as near as it gets for now: it
+    // waits there for the way to open (a mesh change plans partial paths again).
+    if (!a.pending && a.status != NavPathStatus::Partial)
+      Finish(a);
+    else
+      Wait(a);
     return;
   }
   const bool cornerEnd = (a.cornerFlags[a.ncorners - 1] & DT_STRAIGHTPATH_END) != 0;
@@ -314,7 +452,10 @@ void Crowd::Steer(CrowdAgent& a, float dt) {
       toEnd += FlatLength(c - from);
       from = c;
     }
-    if (toEnd <= kArrive) return;
+    if (toEnd <= kArrive) {
+      Wait(a);
+      return;
+    }
   }
   if (endInView) {
     glm::vec3 from = a.pos;
@@ -325,7 +466,10 @@ void Crowd::Steer(CrowdAgent& a, float dt) {
     }
     a.toEnd = toEnd;
     if (toEnd <= kArrive) {
-      Finish(a);
+      if (a.status != NavPathStatus::Partial)
+        Finish(a);
+      else
+        Wait(a);
       return;
     }
     // Arrived: stands within its stopping distance, keeping the path; once standing, a
@@ -339,7 +483,7 @@ void Crowd::Steer(CrowdAgent& a, float dt) {
   const float topSpeed = std::max(0.0f, o.speed);
   if (o.isStopped || topSpeed <= 0.0f) return;
 
-  const float radius = std::max(0.05f, o.radius);
+  const float radius = o.radius;
   a.corridor.optimizePathVisibility(&a.corners[std::min(1, a.ncorners - 1) * 3], kPathOptimiseRadii * radius,
                                     world_.query(), world_.filter());
   float wanted = topSpeed;
@@ -357,6 +501,7 @@ void Crowd::Steer(CrowdAgent& a, float dt) {
   if (len < 1e-6f) return;
   a.dvel = dir * (wanted / len);
   a.steering = wanted > 0.0f;
+  a.wantedSpeed = wanted;
 }
 
 // Several agents meant to stand near one place (prisoners following the officer) cannot all
@@ -364,15 +509,15 @@ void Crowd::Steer(CrowdAgent& a, float dt) {
 // end (other than one standing on the end) counts as arrived too, instead of shoving
 // forever. Agents sent to an exact spot (no stopping distance) never queue.
 bool Crowd::JoinQueue(CrowdAgent& a) {
-  if (!a.steering || a.toEnd < 0.0f || a.owner->stoppingDistance <= 0.0f) return false;
-  const float radius = std::max(0.05f, a.owner->radius);
-  if (a.toEnd > a.owner->stoppingDistance + kQueueRadii * radius) return false;
+  if (!a.steering || a.toEnd < 0.0f || a.set.stoppingDistance <= 0.0f) return false;
+  const float radius = a.set.radius;
+  if (a.toEnd > a.set.stoppingDistance + kQueueRadii * radius) return false;
   const glm::vec3 end = Vec(a.corridor.getTarget());
   for (int i = 0; i < a.nneighbours; ++i) {
     const CrowdAgent& b = *agents_[a.neighbours[i].index];
     if (b.steering) continue;
     // "Touching" with some room: separation keeps a crowd a little apart.
-    const float contact = 1.6f * (radius + std::max(0.05f, b.owner->radius));
+    const float contact = 1.6f * (radius + b.set.radius);
     if (FlatLength(b.pos - a.pos) > contact || FlatLength(b.pos - end) >= a.toEnd) continue;
     // Whoever stands on the end itself is what it walks up to (the officer his prisoners
     // follow), not the back of a queue: it walks on to its stopping distance.
@@ -386,7 +531,7 @@ bool Crowd::JoinQueue(CrowdAgent& a) {
 
 void Crowd::Integrate(CrowdAgent& a, float dt) const {
   if (!a.placed) return;
-  const float maxDelta = std::max(0.0f, a.owner->acceleration) * dt;
+  const float maxDelta = std::max(0.0f, a.set.acceleration) * dt;
   glm::vec3 dv = Flat(a.nvel - a.vel);
   const float ds = FlatLength(dv);
   if (ds > maxDelta) dv *= maxDelta / ds;
@@ -421,10 +566,10 @@ void Crowd::Commit(CrowdAgent& a, float dt) {
 }
 
 void Crowd::Turn(CrowdAgent& a, float dt) const {
-  NavMeshAgent& o = *a.owner;
+  const CrowdAgent::Settings& o = a.set;
   if (!o.updateRotation || !a.steering || FlatLength(a.vel) < 0.1f) return;
-  Transform& t = o.transform();
-  const glm::vec3 f = t.rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+  Transform& t = *a.transform;
+  const glm::vec3 f = WorldRotation(t) * glm::vec3(0.0f, 0.0f, 1.0f);
   const float current = std::atan2(f.x, f.z);
   const float wanted = std::atan2(a.vel.x, a.vel.z);
   const float maxTurn = glm::radians(std::max(0.0f, o.angularSpeed)) * dt;
@@ -433,11 +578,10 @@ void Crowd::Turn(CrowdAgent& a, float dt) const {
 }
 
 void Crowd::Write(CrowdAgent& a) const {
-  NavMeshAgent& o = *a.owner;
-  if (!o.updatePosition || !a.placed) return;
-  Transform& t = o.transform();
-  t.SetPosition(a.pos + Up(o));
-  a.written = t.position();
+  if (!a.set.updatePosition || !a.placed) return;
+  Transform& t = *a.transform;
+  t.SetPosition(a.pos + Up(a));
+  a.written = WorldPosition(t);
   a.hasWritten = true;
 }
 

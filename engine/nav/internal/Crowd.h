@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <DetourNavMesh.h>
@@ -10,8 +11,9 @@
 #include "engine/nav/internal/PathPlanner.h"
 
 namespace engine {
+class Frustum;
 class NavMeshAgent;
-}
+}  // namespace engine
 
 namespace engine::nav {
 
@@ -49,8 +51,15 @@ class Crowd {
   void CurrentPath(const CrowdAgent& a, NavPath& out) const;
   float RemainingDistance(const CrowdAgent& a) const;
 
+  // Where full detail is kept: within `radius` of any agent marked as a detail focus, and
+  // within `margin` of any of the views. With neither a focus nor a view, everywhere.
+  struct Detail {
+    std::span<const Frustum> views;
+    float radius = 0.0f;
+    float margin = 0.0f;
+  };
   // `planIterations`: search steps the path planner may take this frame (negative: all).
-  void Step(float dt, const std::vector<WallSegment>& walls, int planIterations);
+  void Step(float dt, const std::vector<WallSegment>& walls, int planIterations, const Detail& detail);
   // The mesh was baked anew or cleared: plans in progress are void.
   void MeshReplaced() { planner_.MeshReplaced(); }
   std::size_t PlansWaiting() const { return planner_.waiting(); }
@@ -60,6 +69,10 @@ class Crowd {
   void Revalidate(CrowdAgent& a);
   bool Plan(CrowdAgent& a, const glm::vec3& target);
   void Finish(CrowdAgent& a);
+  void Classify(const Detail& detail);
+  void SteerAtDetail(CrowdAgent& a, float dt);
+  static void Wait(CrowdAgent& a);
+  bool Coast(CrowdAgent& a, float dt) const;
   void Steer(CrowdAgent& a, float dt);
   bool JoinQueue(CrowdAgent& a);
   void Integrate(CrowdAgent& a, float dt) const;
@@ -69,10 +82,17 @@ class Crowd {
 
   NavWorld& world_;
   const int& quickSearch_;
-  std::vector<std::unique_ptr<CrowdAgent>> agents_;
+  std::vector<CrowdAgent*> agents_;
+  // Agents live in blocks, side by side, since the step walks them all several times
+  // over; a freed one is kept for the next agent that joins.
+  CrowdAgent* Allocate();
+  void Release(CrowdAgent* a);
+  std::vector<std::unique_ptr<CrowdAgent[]>> blocks_;
+  std::vector<CrowdAgent*> spare_;
   std::unique_ptr<Avoidance> avoidance_;
   PathPlanner planner_;
   std::vector<dtPolyRef> scratch_;
+  std::vector<glm::vec3> focus_;
 };
 
 }  // namespace engine::nav

@@ -26,6 +26,17 @@ constexpr int kMaxPathPolys = 2048;
 constexpr int kMaxStraightPath = 256;
 constexpr float kMaxSimplificationError = 1.3f;
 
+std::array<float, 8> Key(const NavBuildSettings& s) {
+  return {s.agentRadius,
+          s.agentHeight,
+          s.agentMaxClimb,
+          s.agentMaxSlope,
+          s.cellSize,
+          s.cellHeight,
+          static_cast<float>(s.tileSize),
+          static_cast<float>(s.maxObstacles)};
+}
+
 void NoTileCache(dtTileCache*) {}
 void NoMesh(dtNavMesh*) {}
 void NoQuery(dtNavMeshQuery*) {}
@@ -55,8 +66,7 @@ void NavWorld::FreeAll() {
   flagger_.reset();
   compressor_.reset();
   upToDate_ = true;
-  tiles_.clear();
-  changedTiles_.clear();
+  slots_.clear();
 }
 
 void NavWorld::Clear() {
@@ -146,15 +156,31 @@ bool NavWorld::Build(const NavBuildSettings& settings, const std::vector<SourceB
   if (!planner_ || dtStatusFailed(planner_->init(mesh_.get(), kMaxSearchNodes)))
     throw std::runtime_error("navmesh bake: the path query could not be set up");
 
-  TileRasterizer rasterizer(settings, lo, hi, boxes, *compressor_);
-  for (int tz = 0; tz < tilesZ; ++tz) {
-    for (int tx = 0; tx < tilesX; ++tx) {
-      for (TileRasterizer::Layer& layer : rasterizer.Rasterize(tx, tz)) {
-        if (dtStatusFailed(cache_->addTile(layer.data, layer.size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+  // The same boxes with the same settings (the level loaded again for the next day) make
+  // the same layers: the last bake's are used again, since rasterizing is nearly all of a bake.
+  const bool again = !baked_.layers.empty() && baked_.settings == Key(settings) && baked_.boxes == boxes;
+  if (!again) {
+    baked_.layers.clear();
+    baked_.settings = Key(settings);
+    baked_.boxes = boxes;
+    TileRasterizer rasterizer(settings, lo, hi, boxes, *compressor_);
+    for (int tz = 0; tz < tilesZ; ++tz)
+      for (int tx = 0; tx < tilesX; ++tx)
+        for (TileRasterizer::Layer& layer : rasterizer.Rasterize(tx, tz)) {
+          baked_.layers.push_back({tx, tz, std::vector<unsigned char>(layer.data, layer.data + layer.size)});
           dtFree(layer.data);
-          log::Warn("navmesh bake: tile ({}, {}) has more layers than fit; some floors are left out", tx, tz);
         }
-      }
+  }
+  for (const BakedLayer& layer : baked_.layers) {
+    // The cache frees what it is given, so it gets a copy.
+    auto* data = static_cast<unsigned char*>(dtAlloc(layer.bytes.size(), DT_ALLOC_PERM));
+    if (!data) throw std::runtime_error("navmesh bake: out of memory");
+    std::copy(layer.bytes.begin(), layer.bytes.end(), data);
+    if (dtStatusFailed(cache_->addTile(data, static_cast<int>(layer.bytes.size()),
+                                       DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+      dtFree(data);
+      log::Warn("navmesh bake: tile ({}, {}) has more layers than fit; some floors are left out", layer.tx,
+                layer.tz);
     }
   }
   for (int tz = 0; tz < tilesZ; ++tz)
@@ -170,8 +196,8 @@ bool NavWorld::Build(const NavBuildSettings& settings, const std::vector<SourceB
     ++stats.tiles;
     stats.polygons += tile->header->polyCount;
   }
-  NoteTiles(false);
   ++version_;
+  NoteChangedSlots(true);
   stats.milliseconds =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   return true;
@@ -334,31 +360,25 @@ NavWorld::Request NavWorld::RemoveBox(std::uint32_t ref) {
   return dtStatusDetail(status, DT_BUFFER_TOO_SMALL) ? Request::Busy : Request::Failed;
 }
 
-void NavWorld::NoteTiles(bool collectChanges) {
-  changedTiles_.clear();
-  if (!mesh_) return;
+void NavWorld::NoteChangedSlots(bool all) {
+  if (!mesh_) {
+    slots_.clear();
+    return;
+  }
   const dtNavMesh& m = *mesh_;
-  tiles_.resize(static_cast<std::size_t>(m.getMaxTiles()));
+  slots_.resize(static_cast<std::size_t>(m.getMaxTiles()));
   for (int i = 0; i < m.getMaxTiles(); ++i) {
     const dtMeshTile* tile = m.getTile(i);
-    TileNote& note = tiles_[static_cast<std::size_t>(i)];
+    Slot& slot = slots_[static_cast<std::size_t>(i)];
     const bool present = tile && tile->header;
     const unsigned salt = tile ? tile->salt : 0;
-    if (present == note.present && (!present || salt == note.salt)) continue;
-    if (collectChanges && note.present) changedTiles_.push_back(note.area);
-    note.present = present;
-    note.salt = salt;
-    if (present) {
-      const float* lo = tile->header->bmin;
-      const float* hi = tile->header->bmax;
-      note.area = {lo[0], lo[2], hi[0], hi[2]};
-      if (collectChanges) changedTiles_.push_back(note.area);
-    }
+    if (all || present != slot.present || salt != slot.salt) slot.changed = version_;
+    slot.present = present;
+    slot.salt = salt;
   }
 }
 
 bool NavWorld::Update(int maxTiles) {
-  changedTiles_.clear();
   if (!cache_ || upToDate_) return false;
   // One call per tile, plus the first one that turns requests into tiles to rebuild.
   for (int i = 0; maxTiles < 0 || i <= maxTiles; ++i) {
@@ -370,8 +390,8 @@ bool NavWorld::Update(int maxTiles) {
       break;
     }
   }
-  NoteTiles(true);
   ++version_;
+  NoteChangedSlots(false);
   return true;
 }
 

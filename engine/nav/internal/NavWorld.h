@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -55,6 +56,16 @@ class NavWorld {
   bool FindNearest(const glm::vec3& point, const glm::vec3& halfExtents, dtPolyRef& ref,
                    glm::vec3& nearest) const;
   bool IsValid(dtPolyRef ref) const;
+  // For polygons a filtered search found: is it still in the mesh? (A rebuilt tile's
+  // polygons get new numbers; one that survives keeps its flags.) Cheaper than IsValid.
+  bool StillThere(dtPolyRef ref) const { return mesh_ && mesh_->isValidPolyRef(ref); }
+  // Could the polygon have gone since the mesh was at version `since`? False only when its
+  // tile has not been rebuilt since: a cheap first look before StillThere.
+  bool MayHaveChanged(dtPolyRef ref, std::uint64_t since) const {
+    if (!mesh_) return true;
+    const unsigned slot = mesh_->decodePolyIdTile(ref);
+    return slot >= slots_.size() || slots_[slot].changed > since;
+  }
   // A corridor of polygons; `end` becomes the point actually reached (nearest to the goal
   // on a partial path).
   NavPathStatus FindPath(dtPolyRef startRef, const glm::vec3& start, dtPolyRef endRef, glm::vec3& end,
@@ -79,17 +90,12 @@ class NavWorld {
   // True when polygons changed.
   bool Update(int maxTiles);
   bool upToDate() const { return upToDate_; }
-  // The ground area (x, z) of the tiles the last Update rebuilt.
-  struct Area {
-    float minX, minZ, maxX, maxZ;
-  };
-  const std::vector<Area>& changedTiles() const { return changedTiles_; }
 
  private:
   void FreeAll();
   void RefreshSlots() const;
-  // Notes each tile slot's salt and area, and which changed since the last note.
-  void NoteTiles(bool collectChanges);
+  // Notes the version at which each tile slot last changed (all of them after a bake).
+  void NoteChangedSlots(bool all);
 
   NavBuildSettings settings_;
   std::unique_ptr<CopyCompressor> compressor_;
@@ -103,13 +109,23 @@ class NavWorld {
   std::uint64_t version_ = 1;
   std::uint64_t bakes_ = 0;
   bool upToDate_ = true;
-  struct TileNote {
+  struct Slot {
     unsigned salt = 0;
     bool present = false;
-    Area area{};
+    std::uint64_t changed = 0;  // the version that came with its last change
   };
-  std::vector<TileNote> tiles_;
-  std::vector<Area> changedTiles_;
+  std::vector<Slot> slots_;
+  // The rasterized layers of the last bake and what they were made from.
+  struct BakedLayer {
+    int tx, tz;
+    std::vector<unsigned char> bytes;
+  };
+  struct Baked {
+    std::array<float, 8> settings{};
+    std::vector<SourceBox> boxes;
+    std::vector<BakedLayer> layers;
+  };
+  Baked baked_;
 
   mutable std::vector<dtPolyRef> pathScratch_;
   mutable std::vector<dtPolyRef> corridorScratch_;

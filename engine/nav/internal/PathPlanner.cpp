@@ -77,6 +77,7 @@ void PathPlanner::Finish(CrowdAgent& a, bool succeeded) {
   // Nowhere near the mesh any more (its spot carved away): the walk is off.
   a.hasPath = false;
   a.ncorners = 0;
+  a.waiting = false;
   if (a.placed) a.corridor.reset(a.ref, Ptr(a.pos));
 }
 
@@ -144,6 +145,8 @@ int PathPlanner::Serve(int iterations) {
     a.corridor.setCorridor(Ptr(end), merged_.data(), static_cast<int>(merged_.size()));
     a.status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
     a.ncorners = 0;
+    a.waiting = false;
+    a.waiting = false;
     Finish(a, true);
   }
   return used;

@@ -13,6 +13,7 @@ struct SourceBox {
   bool walkable = false;
 
   static SourceBox FromCorners(const std::array<glm::vec3, 8>& corners, bool walkable);
+  bool operator==(const SourceBox&) const = default;
 };
 
 }  // namespace engine::nav
