@@ -29,6 +29,17 @@ if(NOT second MATCHES "frames played in total: 75")
   message(FATAL_ERROR "second run did not see the first run's stored count:\n${second}")
 endif()
 
+# Headless runs open no sound device; --verbose says so, once, and a plain run says nothing.
+run(0 quiet --headless --frames 5 --data-dir ${WORK}/data --verbose)
+string(REGEX MATCHALL "plays silently" silent "${quiet}")
+list(LENGTH silent silent_lines)
+if(NOT silent_lines EQUAL 1)
+  message(FATAL_ERROR "--verbose headless should say once that the game plays silently:\n${quiet}")
+endif()
+if(first MATCHES "silently")
+  message(FATAL_ERROR "a run without --verbose spoke of sound:\n${first}")
+endif()
+
 run(1 broken --headless --frames 5 --data-dir ${WORK}/data --assets ${BAD_ASSETS})
 if(NOT broken MATCHES "Scenes/Broken.json" OR NOT broken MATCHES "speed")
   message(FATAL_ERROR "broken content did not name the file and field:\n${broken}")

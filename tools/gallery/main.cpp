@@ -40,6 +40,7 @@
 #include "render/Screenshot.h"
 #include "station/DoorPrisonComponent.h"
 #include "station/PoliceStationComponent.h"
+#include "tutorial/TutorialDataController.h"
 #include "ui/GameUI.h"
 #include "ui/MoveHintUIComponent.h"
 
@@ -64,8 +65,11 @@ class Take {
     if (saved) {
       auto& prefs = engine_->Module<engine::PreferencesModule>().Store();
       Morvane::SaveExtension::Save(prefs, *saved, "saveKey");
-      // A returning player: he has walked before, so no first-launch hint.
+      // A returning player: he has walked before (no first-launch hint) and worked his first
+      // days (their lessons are done).
       prefs.SetInt(MoveHintUIComponent::kMovedKey, 1);
+      prefs.SetString(Snippets::Tutorial::TutorialDataController::saveKey,
+                      R"({"CompletedNodes":["TutorialFirstDay","TutorialUpgrade"]})");
     }
     window_ = std::make_unique<patrol::Window>(width, height, fullscreen);
     session_ = std::make_unique<patrol::DesktopSession>(options_, *engine_, *window_, scratch);
@@ -84,6 +88,11 @@ class Take {
       polled.back = polled.back || in.back;
       polled.submit = polled.submit || in.submit;
       polled.navigate += in.navigate;
+      if (in.pointerDown || in.pointerHeld) {
+        polled.pointerDown = in.pointerDown;
+        polled.pointerHeld = in.pointerHeld;
+        polled.pointer = in.pointer;
+      }
       session_->Step(polled, kDt);
     }
   }
@@ -201,6 +210,20 @@ std::vector<Shot> Shots() {
          t.Seconds(0.3f);
          return true;
        }},
+      {"joystick", 540, 960, false,
+       [](Take& t) {
+         t.Seconds(3.2f);
+         // A finger down in the lower screen and dragged up and to the right.
+         patrol::WindowInput press;
+         press.pointerDown = press.pointerHeld = true;
+         press.pointer = {300.0f, 780.0f};
+         t.Frames(1, press);
+         patrol::WindowInput drag;
+         drag.pointerHeld = true;
+         drag.pointer = {345.0f, 720.0f};
+         t.Frames(50, drag);
+         return true;
+       }},
       {"chase", 540, 960, true,
        [](Take& t) {
          if (!t.Until([&] { return Chasing(t, 9.0f); }, 90.0f)) return false;
@@ -236,6 +259,7 @@ std::vector<Shot> Shots() {
          Morvane::PlayerData saved;
          saved.IsFirstOpenGame = true;
          saved.Money = 240;
+         saved.LevelPlayer = 2;
          return saved;
        }},
       {"result", 540, 960, true,
