@@ -111,6 +111,20 @@ void BM_PathQuery(benchmark::State& state) {
 }
 BENCHMARK(BM_PathQuery)->Unit(benchmark::kMicrosecond);
 
+// `count` walkers at 4 m/s, standing on the mesh points in turn.
+std::vector<engine::NavMeshAgent*> Walkers(engine::Engine& e, const std::vector<glm::vec3>& points,
+                                           int count) {
+  std::vector<engine::NavMeshAgent*> agents;
+  for (int i = 0; i < count; ++i) {
+    engine::GameObject& go = e.scene().CreateGameObject("Walker");
+    go.transform().SetPosition(points[static_cast<std::size_t>(i) % points.size()]);
+    auto& agent = go.AddComponent<engine::NavMeshAgent>();
+    agent.speed = 4.0f;
+    agents.push_back(&agent);
+  }
+  return agents;
+}
+
 // A frame of the crowd: agents walk to random reachable places and pick a new one on
 // arrival. `moving` false: the same number of agents stand about.
 void CrowdFrame(benchmark::State& state, bool moving) {
@@ -120,14 +134,7 @@ void CrowdFrame(benchmark::State& state, bool moving) {
   MakeCity(e, 42);
   nav.Build();
   const std::vector<glm::vec3> points = MeshPoints(nav, 2048, 9);
-  std::vector<engine::NavMeshAgent*> agents;
-  for (int i = 0; i < count; ++i) {
-    engine::GameObject& go = e.scene().CreateGameObject("Walker");
-    go.transform().SetPosition(points[static_cast<std::size_t>(i) % points.size()]);
-    auto& agent = go.AddComponent<engine::NavMeshAgent>();
-    agent.speed = 4.0f;
-    agents.push_back(&agent);
-  }
+  std::vector<engine::NavMeshAgent*> agents = Walkers(e, points, count);
   std::size_t next = static_cast<std::size_t>(count);
   auto retarget = [&] {
     if (!moving) return;
@@ -215,14 +222,7 @@ void BM_BlockerSwitch(benchmark::State& state) {
   MakeCity(e, 42);
   nav.Build();
   const std::vector<glm::vec3> points = MeshPoints(nav, 2048, 9);
-  std::vector<engine::NavMeshAgent*> agents;
-  for (int i = 0; i < count; ++i) {
-    engine::GameObject& go = e.scene().CreateGameObject("Walker");
-    go.transform().SetPosition(points[static_cast<std::size_t>(i) % points.size()]);
-    auto& agent = go.AddComponent<engine::NavMeshAgent>();
-    agent.speed = 4.0f;
-    agents.push_back(&agent);
-  }
+  std::vector<engine::NavMeshAgent*> agents = Walkers(e, points, count);
   if (state.range(1)) {
     // The officer stands at the purchase zone by the blocker, as he does when buying.
     engine::GameObject& officer = e.scene().CreateGameObject("Officer");

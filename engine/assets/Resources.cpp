@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 
+#include "engine/assets/AssetResolver.h"
 #include "engine/assets/ContentJson.h"
 #include "engine/assets/JsonReader.h"
 #include "engine/assets/JsonValues.h"
@@ -13,19 +14,6 @@
 
 namespace engine {
 namespace {
-
-// Data assets name other assets; scene objects do not exist for them.
-class AssetResolver final : public ReferenceResolver {
- public:
-  explicit AssetResolver(Resources& r) : resources_(r) {}
-  Asset& LoadAsset(std::string_view path) override { return resources_.LoadAsset(path); }
-  GameObject* FindObject(std::string_view) override {
-    throw ContentError("a data asset cannot refer to scene objects");
-  }
-
- private:
-  Resources& resources_;
-};
 
 // An asset is called by its file name, as designers see it ("Prefabs/Officer" -> "Officer").
 std::string NameOf(const std::string& path) {

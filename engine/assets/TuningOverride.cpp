@@ -2,27 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetResolver.h"
 #include "engine/assets/ContentError.h"
 #include "engine/assets/JsonReader.h"
 #include "engine/assets/Prefab.h"
-#include "engine/assets/ReferenceResolver.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Asset.h"
 
 namespace engine {
 namespace {
-
-class AssetsOnly final : public ReferenceResolver {
- public:
-  explicit AssetsOnly(Resources& r) : resources_(r) {}
-  Asset& LoadAsset(std::string_view path) override { return resources_.LoadAsset(path); }
-  GameObject* FindObject(std::string_view) override {
-    throw ContentError("a data asset cannot refer to scene objects");
-  }
-
- private:
-  Resources& resources_;
-};
 
 constexpr const char* kShape = "expected ASSET.FIELD=VALUE, e.g. Configs/GameConfig._timeArrest=1.0";
 
@@ -50,7 +38,7 @@ void TuningOverride::Apply(Resources& resources) const {
   nlohmann::json parsed = nlohmann::json::parse(value, nullptr, false);
   if (parsed.is_discarded()) parsed = value;
   const nlohmann::json fields = {{field, parsed}};
-  AssetsOnly resolver(resources);
+  AssetResolver resolver(resources);
   JsonReader reader(asset, resolver);
   // The reader checks the name and the type before it writes, so a refused value leaves the
   // field as it was.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -12,9 +13,20 @@
 #include "engine/camera/Renderers.h"
 #include "engine/camera/Screen.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/camera/VisibilityListener.h"
 #include "engine/core/Engine.h"
 
 namespace camera_test {
+
+using Strings = std::vector<std::string>;
+
+// Writes down what the camera told it, in order.
+class Seen : public engine::Component, public engine::VisibilityListener {
+ public:
+  Strings heard;
+  void OnBecameVisible() override { heard.push_back("visible"); }
+  void OnBecameInvisible() override { heard.push_back("invisible"); }
+};
 
 inline void ExpectNear(const glm::vec3& a, const glm::vec3& b, float tol = 1e-3f) {
   EXPECT_NEAR(a.x, b.x, tol);

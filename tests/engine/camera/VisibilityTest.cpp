@@ -9,15 +9,6 @@
 namespace camera_test {
 namespace {
 
-using Strings = std::vector<std::string>;
-
-class Seen : public engine::Component, public engine::VisibilityListener {
- public:
-  Strings heard;
-  void OnBecameVisible() override { heard.push_back("visible"); }
-  void OnBecameInvisible() override { heard.push_back("invisible"); }
-};
-
 class Visibility : public CameraTest {
  protected:
   engine::Renderer& Drawn(const std::string& name, const glm::vec3& position) {

@@ -11,15 +11,6 @@
 namespace camera_test {
 namespace {
 
-using Strings = std::vector<std::string>;
-
-class Seen : public engine::Component, public engine::VisibilityListener {
- public:
-  Strings heard;
-  void OnBecameVisible() override { heard.push_back("visible"); }
-  void OnBecameInvisible() override { heard.push_back("invisible"); }
-};
-
 class WatchedVisibility : public CameraTest {
  protected:
   engine::Renderers& renderers() { return engine.Module<engine::Renderers>(); }
