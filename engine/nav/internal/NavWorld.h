@@ -19,6 +19,7 @@ namespace engine::nav {
 
 class CopyCompressor;
 class PolyFlagger;
+class TileCarver;
 
 // The Detour side of the navigation mesh: the tile cache that bakes and carves it, the
 // mesh itself, one query object and the filter every query uses. Single-threaded, like the
@@ -82,7 +83,8 @@ class NavWorld {
   std::size_t SlotOf(dtPolyRef ref) const;
   void Flood(dtPolyRef start, std::vector<std::uint8_t>& marks) const;
 
-  // Carving. Busy means the cache's request queue is full: try again next frame.
+  // Carving. Busy means more changes came since the last Update than one takes in (a flood
+  // of obstacles spreads over several frames): try again next frame.
   enum class Request { Done, Busy, Failed };
   Request AddBox(const glm::vec3& center, const glm::vec3& halfExtents, float yaw, std::uint32_t& ref);
   Request RemoveBox(std::uint32_t ref);
@@ -105,10 +107,12 @@ class NavWorld {
   std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> mesh_;
   std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
   std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> planner_;
+  std::unique_ptr<TileCarver> carver_;
   dtQueryFilter filter_;
   std::uint64_t version_ = 1;
   std::uint64_t bakes_ = 0;
   bool upToDate_ = true;
+  int requests_ = 0;  // obstacle changes taken in since the last Update
   struct Slot {
     unsigned salt = 0;
     bool present = false;
