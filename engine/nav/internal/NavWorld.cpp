@@ -71,6 +71,7 @@ void NavWorld::FreeAll() {
   upToDate_ = true;
   requests_ = 0;
   slots_.clear();
+  changed_.clear();
 }
 
 void NavWorld::Clear() {
@@ -121,6 +122,8 @@ bool NavWorld::Build(const NavBuildSettings& settings, const std::vector<SourceB
     throw std::invalid_argument("navmesh bake: the level needs " + std::to_string(tilesX * tilesZ) +
                                 " tiles; raise tileSize or cellSize");
   const int polyBits = 22 - tileBits;
+  polyBits_ = static_cast<unsigned>(polyBits);
+  tileMask_ = (dtPolyRef(1) << tileBits) - 1;
 
   compressor_ = std::make_unique<CopyCompressor>();
   flagger_ = std::make_unique<PolyFlagger>();
@@ -365,6 +368,7 @@ NavWorld::Request NavWorld::RemoveBox(std::uint32_t ref) {
 void NavWorld::NoteChangedSlots(bool all) {
   if (!mesh_) {
     slots_.clear();
+    changed_.clear();
     return;
   }
   const dtNavMesh& m = *mesh_;
@@ -378,6 +382,19 @@ void NavWorld::NoteChangedSlots(bool all) {
     slot.present = present;
     slot.salt = salt;
   }
+  changed_.resize(slots_.size());
+  for (std::size_t i = 0; i < slots_.size(); ++i) changed_[i] = slots_[i].changed;
+}
+
+bool NavWorld::AllStillThere(const dtPolyRef* polys, int count, std::uint64_t since) const {
+  if (!mesh_) return count == 0;
+  const std::uint64_t* changed = changed_.data();
+  const std::size_t slots = changed_.size();
+  for (int i = 0; i < count; ++i) {
+    const auto slot = static_cast<std::size_t>((polys[i] >> polyBits_) & tileMask_);
+    if ((slot >= slots || changed[slot] > since) && !mesh_->isValidPolyRef(polys[i])) return false;
+  }
+  return true;
 }
 
 bool NavWorld::Update(int maxTiles) {

@@ -57,16 +57,16 @@ class NavWorld {
   bool FindNearest(const glm::vec3& point, const glm::vec3& halfExtents, dtPolyRef& ref,
                    glm::vec3& nearest) const;
   bool IsValid(dtPolyRef ref) const;
-  // For polygons a filtered search found: is it still in the mesh? (A rebuilt tile's
-  // polygons get new numbers; one that survives keeps its flags.) Cheaper than IsValid.
-  bool StillThere(dtPolyRef ref) const { return mesh_ && mesh_->isValidPolyRef(ref); }
   // Could the polygon have gone since the mesh was at version `since`? False only when its
-  // tile has not been rebuilt since: a cheap first look before StillThere.
+  // tile has not been rebuilt since: a cheap first look before IsValid.
   bool MayHaveChanged(dtPolyRef ref, std::uint64_t since) const {
     if (!mesh_) return true;
     const unsigned slot = mesh_->decodePolyIdTile(ref);
     return slot >= slots_.size() || slots_[slot].changed > since;
   }
+  // None of the polygons has gone since the mesh was at version `since` (a corridor checked
+  // after carving; every agent asks, so it is one tight loop).
+  bool AllStillThere(const dtPolyRef* polys, int count, std::uint64_t since) const;
   // A corridor of polygons; `end` becomes the point actually reached (nearest to the goal
   // on a partial path).
   NavPathStatus FindPath(dtPolyRef startRef, const glm::vec3& start, dtPolyRef endRef, glm::vec3& end,
@@ -119,6 +119,9 @@ class NavWorld {
     std::uint64_t changed = 0;  // the version that came with its last change
   };
   std::vector<Slot> slots_;
+  std::vector<std::uint64_t> changed_;  // each slot's `changed`, packed for AllStillThere
+  unsigned polyBits_ = 0;               // how polygon references number tiles
+  dtPolyRef tileMask_ = 0;
   // The rasterized layers of the last bake and what they were made from.
   struct BakedLayer {
     int tx, tz;
