@@ -322,12 +322,16 @@ float Crowd::RemainingDistance(const CrowdAgent& a) const {
 
 void Crowd::Step(float dt, const std::vector<WallSegment>& walls, int planIterations, const Detail& detail) {
   if (dt <= 0.0f) return;
+  // What catching up asks of the planner (paths crossing tiles just rebuilt, agents moved
+  // from outside) starts on the next frame's share: the frame of a mesh change already
+  // carries its corridor checks and trims, and the agents walk on meanwhile.
+  const std::size_t asked = planner_.queued();
   for (auto& a : agents_) {
     Refresh(*a);
     a->seenVel = a->vel + Flat(a->moved) / dt;
   }
   // Plans first, so a path found this frame is walked this frame.
-  planner_.Serve(planIterations);
+  planner_.Serve(planIterations, asked);
   Classify(detail);
   avoidance_->BuildGrid(agents_);
   for (auto& a : agents_) SteerAtDetail(*a, dt);
