@@ -55,6 +55,15 @@ bool PathFollower::Passed(const engine::NavMesh& nav, const glm::vec3& from, std
   // Near is not enough where the corner wraps a wall's end: heading on too early would cut
   // across the wall. Only once the next leg is open is this corner behind us.
   if (corner + 1 >= corners.size()) return true;
+  // Or once he is past it along the leg that led to it: he is then clear of the wall's end.
+  // A step longer than twice CORNER_ON can hop over a corner to as far on the other side,
+  // and where the next leg runs along a wall the ray from there grazes it and says closed;
+  // heading back for the corner would hop him back over it, frame after frame.
+  if (corner > 0) {
+    const glm::vec3 leg = corners[corner] - corners[corner - 1];
+    const glm::vec3 beyond = from - corners[corner];
+    if (leg.x * beyond.x + leg.z * beyond.z > 0.0f) return true;
+  }
   engine::NavHit hit;
   return !nav.Raycast(from, corners[corner + 1], hit);
 }

@@ -144,5 +144,35 @@ TEST_F(WindingCorridor, AWalkerSwingingAcrossACornerWithoutLandingOnItGoesOnAlon
   EXPECT_GT(stick.y, 0.9f) << "north, round the wall's end";
 }
 
+// The shipped city, where the south kerb of City4's avenue bends by a hair at a tile's edge:
+// (10.8, 68.7) is a corner of the path west along it, and from just past that corner the way
+// on to the next one runs along the kerb itself, so the mesh's ray grazes the edge and calls
+// it closed.
+class CityAvenue : public support::OfficerWorld {};
+
+TEST_F(CityAvenue, AWalkerHoppingOverACornerToEqualDistancesOnBothSidesGoesOnAlongThePlan) {
+  LayCity();
+  // With his speed bought up, a frame's step (7 m/s at 60 frames a second) is longer than
+  // twice CORNER_ON: he lands as far short of the corner as past it, and heading back for it
+  // from past it takes him back to where he was, for ever.
+  const glm::vec3 shortOf{10.859f, 0.0f, 68.7f};
+  const glm::vec3 past{10.742f, 0.0f, 68.7f};
+  const glm::vec3 station{0.0f, 0.0f, -5.0f};
+  PathFollower follower;
+  const glm::vec2 west = follower.Steer(nav(), shortOf, station, 0.0);
+  ASSERT_GE(follower.path().corners.size(), 3u);
+  const glm::vec3 corner = follower.path().corners[follower.NextCorner()];
+  const glm::vec3 after = follower.path().corners[follower.NextCorner() + 1];
+  ASSERT_LT(PathFollower::Flat(shortOf, corner), 0.07f) << "the kerb's bend has moved; pick it again";
+  ASSERT_LT(PathFollower::Flat(past, corner), 0.07f);
+  engine::NavHit hit;
+  ASSERT_TRUE(nav().Raycast(past, after, hit)) << "the way on from past it should graze the kerb";
+  ASSERT_LT(west.x, -0.9f);
+
+  const glm::vec2 on = follower.Steer(nav(), past, station, 1.0 / 60.0);
+  EXPECT_NE(follower.path().corners[follower.NextCorner()], corner);
+  EXPECT_LT(on.x, -0.9f) << "on west along the avenue, not back east for the corner";
+}
+
 }  // namespace
 }  // namespace autopilottest
