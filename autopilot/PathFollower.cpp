@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <glm/geometric.hpp>
+
 #include "engine/nav/NavMesh.h"
 
 namespace autopilot {
@@ -44,6 +46,7 @@ void PathFollower::Plan(const engine::NavMesh& nav, const glm::vec3& from, const
   while (next_ + 1 < path_.corners.size() && Passed(nav, from, next_)) ++next_;
   bestToCorner_ = next_ < path_.corners.size() ? Flat(from, path_.corners[next_]) : 0.0f;
   closestToCorner_ = std::numeric_limits<float>::max();
+  towardCorner_ = next_ < path_.corners.size() ? Toward(from, path_.corners[next_]) : glm::vec2(0.0f);
   lastProgress_ = time;
 }
 
@@ -80,16 +83,22 @@ glm::vec2 PathFollower::Steer(const engine::NavMesh& nav, const glm::vec3& from,
     if (path_.status == engine::NavPathStatus::Invalid || corners.size() < 2) return Toward(from, goal);
   } else if (next_ + 1 < corners.size()) {
     const float d = Flat(from, corners[next_]);
-    if (d <= CORNER_REACHED && d > closestToCorner_ + OVERSHOOT) {
+    const glm::vec2 toward = Toward(from, corners[next_]);
+    // Stepped over it: the corner now lies the other way. A step that lands as far beyond it
+    // as the last one fell short never shows him farther, and would swing him to and fro.
+    const bool crossed = glm::dot(toward, towardCorner_) < 0.0f;
+    if (d <= CORNER_REACHED && (d > closestToCorner_ + OVERSHOOT || crossed)) {
       // Near it and getting farther: a step is longer than CORNER_ON, so he swings across the
       // corner without landing on it, and a plan from here would give him the same corner
       // again. It is behind him; on along the plan.
       ++next_;
       closestToCorner_ = std::numeric_limits<float>::max();
       bestToCorner_ = Flat(from, corners[next_]);
+      towardCorner_ = Toward(from, corners[next_]);
       lastProgress_ = time;
     } else {
       closestToCorner_ = std::min(closestToCorner_, d);
+      towardCorner_ = toward;
     }
   }
 

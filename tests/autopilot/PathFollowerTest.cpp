@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
 #include "autopilot/PathFollower.h"
@@ -142,6 +143,32 @@ TEST_F(WindingCorridor, AWalkerSwingingAcrossACornerWithoutLandingOnItGoesOnAlon
   EXPECT_NE(follower.path().corners[follower.NextCorner()], corner);
   EXPECT_EQ(follower.Plans(), plans) << "the plan holds; only its next corner is behind him";
   EXPECT_GT(stick.y, 0.9f) << "north, round the wall's end";
+}
+
+TEST_F(WindingCorridor, AWalkerSteppingToAndFroOverACornerGoesOnAlongThePlan) {
+  Ready();
+  engine::NavPath route;
+  nav().CalculatePath(kStart, kGoal, route);
+  ASSERT_GE(route.corners.size(), 3u);
+  // Either side of the first turn, as far from it each way: a frame's step carries him from
+  // one to the other and back, never nearer, and from neither is the way on open.
+  const glm::vec3 corner = route.corners[1];
+  const glm::vec3 west = corner + glm::vec3(-0.06f, 0.0f, 0.0f);
+  const glm::vec3 east = corner + glm::vec3(0.06f, 0.0f, 0.0f);
+  engine::NavHit hit;
+  ASSERT_TRUE(nav().Raycast(west, route.corners[2], hit)) << "the way on should be closed from the west side";
+  ASSERT_TRUE(nav().Raycast(east, route.corners[2], hit)) << "the way on should be closed from the east side";
+
+  PathFollower follower;
+  follower.Steer(nav(), west, kGoal, 0.0);
+  ASSERT_EQ(follower.path().corners[follower.NextCorner()], corner);
+  const std::int64_t plans = follower.Plans();
+  // Over it: the corner is behind him now, though he is no farther from it than before.
+  const glm::vec2 stick = follower.Steer(nav(), east, kGoal, 0.02);
+  EXPECT_NE(follower.path().corners[follower.NextCorner()], corner);
+  EXPECT_EQ(follower.Plans(), plans) << "the plan holds; only its next corner is behind him";
+  EXPECT_GT(glm::dot(stick, PathFollower::Toward(east, route.corners[2])), 0.99f)
+      << "on toward the corner after it, not back over this one";
 }
 
 }  // namespace
