@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include <glm/geometric.hpp>
-
 #include "engine/nav/NavMesh.h"
 
 namespace autopilot {
@@ -46,7 +44,6 @@ void PathFollower::Plan(const engine::NavMesh& nav, const glm::vec3& from, const
   while (next_ + 1 < path_.corners.size() && Passed(nav, from, next_)) ++next_;
   bestToCorner_ = next_ < path_.corners.size() ? Flat(from, path_.corners[next_]) : 0.0f;
   closestToCorner_ = std::numeric_limits<float>::max();
-  towardCorner_ = next_ < path_.corners.size() ? Toward(from, path_.corners[next_]) : glm::vec2(0.0f);
   lastProgress_ = time;
 }
 
@@ -58,6 +55,15 @@ bool PathFollower::Passed(const engine::NavMesh& nav, const glm::vec3& from, std
   // Near is not enough where the corner wraps a wall's end: heading on too early would cut
   // across the wall. Only once the next leg is open is this corner behind us.
   if (corner + 1 >= corners.size()) return true;
+  // Or once he is past it along the leg that led to it: he is then clear of the wall's end.
+  // A step longer than twice CORNER_ON can hop over a corner to as far on the other side,
+  // and where the next leg runs along a wall the ray from there grazes it and says closed;
+  // heading back for the corner would hop him back over it, frame after frame.
+  if (corner > 0) {
+    const glm::vec3 leg = corners[corner] - corners[corner - 1];
+    const glm::vec3 beyond = from - corners[corner];
+    if (leg.x * beyond.x + leg.z * beyond.z > 0.0f) return true;
+  }
   engine::NavHit hit;
   return !nav.Raycast(from, corners[corner + 1], hit);
 }
@@ -83,22 +89,16 @@ glm::vec2 PathFollower::Steer(const engine::NavMesh& nav, const glm::vec3& from,
     if (path_.status == engine::NavPathStatus::Invalid || corners.size() < 2) return Toward(from, goal);
   } else if (next_ + 1 < corners.size()) {
     const float d = Flat(from, corners[next_]);
-    const glm::vec2 toward = Toward(from, corners[next_]);
-    // Stepped over it: the corner now lies the other way. A step that lands as far beyond it
-    // as the last one fell short never shows him farther, and would swing him to and fro.
-    const bool crossed = glm::dot(toward, towardCorner_) < 0.0f;
-    if (d <= CORNER_REACHED && (d > closestToCorner_ + OVERSHOOT || crossed)) {
+    if (d <= CORNER_REACHED && d > closestToCorner_ + OVERSHOOT) {
       // Near it and getting farther: a step is longer than CORNER_ON, so he swings across the
       // corner without landing on it, and a plan from here would give him the same corner
       // again. It is behind him; on along the plan.
       ++next_;
       closestToCorner_ = std::numeric_limits<float>::max();
       bestToCorner_ = Flat(from, corners[next_]);
-      towardCorner_ = Toward(from, corners[next_]);
       lastProgress_ = time;
     } else {
       closestToCorner_ = std::min(closestToCorner_, d);
-      towardCorner_ = toward;
     }
   }
 

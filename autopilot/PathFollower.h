@@ -65,7 +65,6 @@ class PathFollower {
   bool planned_ = false;
   float bestToCorner_ = 0.0f;
   float closestToCorner_ = 0.0f;  // to the corner aimed at, since it was aimed at
-  glm::vec2 towardCorner_{0.0f};  // the way to that corner last time he looked
   double lastProgress_ = 0.0;
   std::int64_t plans_ = 0;
 };

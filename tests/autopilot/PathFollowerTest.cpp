@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
 #include "autopilot/PathFollower.h"
@@ -145,30 +144,34 @@ TEST_F(WindingCorridor, AWalkerSwingingAcrossACornerWithoutLandingOnItGoesOnAlon
   EXPECT_GT(stick.y, 0.9f) << "north, round the wall's end";
 }
 
-TEST_F(WindingCorridor, AWalkerSteppingToAndFroOverACornerGoesOnAlongThePlan) {
-  Ready();
-  engine::NavPath route;
-  nav().CalculatePath(kStart, kGoal, route);
-  ASSERT_GE(route.corners.size(), 3u);
-  // Either side of the first turn, as far from it each way: a frame's step carries him from
-  // one to the other and back, never nearer, and from neither is the way on open.
-  const glm::vec3 corner = route.corners[1];
-  const glm::vec3 west = corner + glm::vec3(-0.06f, 0.0f, 0.0f);
-  const glm::vec3 east = corner + glm::vec3(0.06f, 0.0f, 0.0f);
-  engine::NavHit hit;
-  ASSERT_TRUE(nav().Raycast(west, route.corners[2], hit)) << "the way on should be closed from the west side";
-  ASSERT_TRUE(nav().Raycast(east, route.corners[2], hit)) << "the way on should be closed from the east side";
+// The shipped city, where the south kerb of City4's avenue bends by a hair at a tile's edge:
+// (10.8, 68.7) is a corner of the path west along it, and from just past that corner the way
+// on to the next one runs along the kerb itself, so the mesh's ray grazes the edge and calls
+// it closed.
+class CityAvenue : public support::OfficerWorld {};
 
+TEST_F(CityAvenue, AWalkerHoppingOverACornerToEqualDistancesOnBothSidesGoesOnAlongThePlan) {
+  LayCity();
+  // With his speed bought up, a frame's step (7 m/s at 60 frames a second) is longer than
+  // twice CORNER_ON: he lands as far short of the corner as past it, and heading back for it
+  // from past it takes him back to where he was, for ever.
+  const glm::vec3 shortOf{10.859f, 0.0f, 68.7f};
+  const glm::vec3 past{10.742f, 0.0f, 68.7f};
+  const glm::vec3 station{0.0f, 0.0f, -5.0f};
   PathFollower follower;
-  follower.Steer(nav(), west, kGoal, 0.0);
-  ASSERT_EQ(follower.path().corners[follower.NextCorner()], corner);
-  const std::int64_t plans = follower.Plans();
-  // Over it: the corner is behind him now, though he is no farther from it than before.
-  const glm::vec2 stick = follower.Steer(nav(), east, kGoal, 0.02);
+  const glm::vec2 west = follower.Steer(nav(), shortOf, station, 0.0);
+  ASSERT_GE(follower.path().corners.size(), 3u);
+  const glm::vec3 corner = follower.path().corners[follower.NextCorner()];
+  const glm::vec3 after = follower.path().corners[follower.NextCorner() + 1];
+  ASSERT_LT(PathFollower::Flat(shortOf, corner), 0.07f) << "the kerb's bend has moved; pick it again";
+  ASSERT_LT(PathFollower::Flat(past, corner), 0.07f);
+  engine::NavHit hit;
+  ASSERT_TRUE(nav().Raycast(past, after, hit)) << "the way on from past it should graze the kerb";
+  ASSERT_LT(west.x, -0.9f);
+
+  const glm::vec2 on = follower.Steer(nav(), past, station, 1.0 / 60.0);
   EXPECT_NE(follower.path().corners[follower.NextCorner()], corner);
-  EXPECT_EQ(follower.Plans(), plans) << "the plan holds; only its next corner is behind him";
-  EXPECT_GT(glm::dot(stick, PathFollower::Toward(east, route.corners[2])), 0.99f)
-      << "on toward the corner after it, not back over this one";
+  EXPECT_LT(on.x, -0.9f) << "on west along the avenue, not back east for the corner";
 }
 
 }  // namespace
