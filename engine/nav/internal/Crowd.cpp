@@ -194,18 +194,17 @@ void Crowd::Revalidate(CrowdAgent& a) {
   if (!a.hasPath) return;
   // A partial path may now lead further; a complete one only needs mending where it
   // crosses a rebuilt tile.
-  intact = intact && a.status == NavPathStatus::Complete && !a.pending;
-  const dtPolyRef* polys = a.corridor.getPath();
-  for (int i = 0; intact && i < a.corridor.getPathCount(); ++i)
-    intact = !world_.MayHaveChanged(polys[i], since) || world_.StillThere(polys[i]);
+  intact = intact && a.status == NavPathStatus::Complete && !a.pending &&
+           world_.AllStillThere(a.corridor.getPath(), a.corridor.getPathCount(), since);
   if (intact) return;
   if (!a.set.autoRepath) {
     ResetPath(a);
     return;
   }
-  // Walks on along what is left of the corridor while the planner finds the rest.
+  // Walks on along what is left of the corridor while the planner finds the rest. The
+  // corner it headed for is still a place on the ground: an agent at low detail keeps
+  // coasting toward it until it looks again (the mesh itself keeps it off carved ground).
   a.corridor.trimInvalidPath(a.ref, Ptr(a.pos), world_.query(), world_.filter());
-  a.ncorners = 0;
   a.waiting = false;
   planner_.Request(a);
 }
@@ -323,12 +322,16 @@ float Crowd::RemainingDistance(const CrowdAgent& a) const {
 
 void Crowd::Step(float dt, const std::vector<WallSegment>& walls, int planIterations, const Detail& detail) {
   if (dt <= 0.0f) return;
+  // What catching up asks of the planner (paths crossing tiles just rebuilt, agents moved
+  // from outside) starts on the next frame's share: the frame of a mesh change already
+  // carries its corridor checks and trims, and the agents walk on meanwhile.
+  const std::size_t asked = planner_.queued();
   for (auto& a : agents_) {
     Refresh(*a);
     a->seenVel = a->vel + Flat(a->moved) / dt;
   }
   // Plans first, so a path found this frame is walked this frame.
-  planner_.Serve(planIterations);
+  planner_.Serve(planIterations, asked);
   Classify(detail);
   avoidance_->BuildGrid(agents_);
   for (auto& a : agents_) SteerAtDetail(*a, dt);

@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/nav/internal/CopyCompressor.h"
 #include "engine/nav/internal/PolyFlagger.h"
+#include "engine/nav/internal/TileCarver.h"
 #include "engine/nav/internal/TileRasterizer.h"
 #include "engine/nav/internal/Vec.h"
 
@@ -25,6 +26,7 @@ constexpr int kMaxSearchNodes = 8192;
 constexpr int kMaxPathPolys = 2048;
 constexpr int kMaxStraightPath = 256;
 constexpr float kMaxSimplificationError = 1.3f;
+constexpr int kMaxRequests = 64;  // obstacle changes taken in per frame
 
 std::array<float, 8> Key(const NavBuildSettings& s) {
   return {s.agentRadius,
@@ -60,13 +62,16 @@ void NavWorld::FreeAll() {
   // The queries read the mesh and the cache builds into it: free them before the mesh.
   query_.reset();
   planner_.reset();
+  carver_.reset();
   cache_.reset();
   mesh_.reset();
   alloc_.reset();
   flagger_.reset();
   compressor_.reset();
   upToDate_ = true;
+  requests_ = 0;
   slots_.clear();
+  changed_.clear();
 }
 
 void NavWorld::Clear() {
@@ -117,6 +122,8 @@ bool NavWorld::Build(const NavBuildSettings& settings, const std::vector<SourceB
     throw std::invalid_argument("navmesh bake: the level needs " + std::to_string(tilesX * tilesZ) +
                                 " tiles; raise tileSize or cellSize");
   const int polyBits = 22 - tileBits;
+  polyBits_ = static_cast<unsigned>(polyBits);
+  tileMask_ = (dtPolyRef(1) << tileBits) - 1;
 
   compressor_ = std::make_unique<CopyCompressor>();
   flagger_ = std::make_unique<PolyFlagger>();
@@ -188,6 +195,8 @@ bool NavWorld::Build(const NavBuildSettings& settings, const std::vector<SourceB
       if (dtStatusFailed(cache_->buildNavMeshTilesAt(tx, tz, mesh_.get())))
         throw std::runtime_error("navmesh bake: building tile (" + std::to_string(tx) + ", " +
                                  std::to_string(tz) + ") failed");
+
+  carver_ = std::make_unique<TileCarver>(*cache_, *mesh_, *flagger_);
 
   const dtNavMesh& built = *mesh_;
   for (int i = 0; i < built.getMaxTiles(); ++i) {
@@ -339,30 +348,27 @@ void NavWorld::Flood(dtPolyRef start, std::vector<std::uint8_t>& marks) const {
 
 NavWorld::Request NavWorld::AddBox(const glm::vec3& center, const glm::vec3& halfExtents, float yaw,
                                    std::uint32_t& ref) {
-  if (!cache_) return Request::Failed;
-  dtObstacleRef made = 0;
-  const dtStatus status = cache_->addBoxObstacle(Ptr(center), Ptr(halfExtents), yaw, &made);
-  if (dtStatusSucceed(status)) {
-    ref = made;
-    upToDate_ = false;
-    return Request::Done;
-  }
-  return dtStatusDetail(status, DT_BUFFER_TOO_SMALL) ? Request::Busy : Request::Failed;
+  if (!carver_) return Request::Failed;
+  if (requests_ >= kMaxRequests) return Request::Busy;
+  if (!carver_->Add(center, halfExtents, yaw, ref)) return Request::Failed;
+  ++requests_;
+  upToDate_ = false;
+  return Request::Done;
 }
 
 NavWorld::Request NavWorld::RemoveBox(std::uint32_t ref) {
-  if (!cache_) return Request::Failed;
-  const dtStatus status = cache_->removeObstacle(ref);
-  if (dtStatusSucceed(status)) {
-    upToDate_ = false;
-    return Request::Done;
-  }
-  return dtStatusDetail(status, DT_BUFFER_TOO_SMALL) ? Request::Busy : Request::Failed;
+  if (!carver_) return Request::Failed;
+  if (requests_ >= kMaxRequests) return Request::Busy;
+  if (!carver_->Remove(ref)) return Request::Failed;
+  ++requests_;
+  upToDate_ = false;
+  return Request::Done;
 }
 
 void NavWorld::NoteChangedSlots(bool all) {
   if (!mesh_) {
     slots_.clear();
+    changed_.clear();
     return;
   }
   const dtNavMesh& m = *mesh_;
@@ -376,20 +382,27 @@ void NavWorld::NoteChangedSlots(bool all) {
     slot.present = present;
     slot.salt = salt;
   }
+  changed_.resize(slots_.size());
+  for (std::size_t i = 0; i < slots_.size(); ++i) changed_[i] = slots_[i].changed;
+}
+
+bool NavWorld::AllStillThere(const dtPolyRef* polys, int count, std::uint64_t since) const {
+  if (!mesh_) return count == 0;
+  const std::uint64_t* changed = changed_.data();
+  const std::size_t slots = changed_.size();
+  for (int i = 0; i < count; ++i) {
+    const auto slot = static_cast<std::size_t>((polys[i] >> polyBits_) & tileMask_);
+    if ((slot >= slots || changed[slot] > since) && !mesh_->isValidPolyRef(polys[i])) return false;
+  }
+  return true;
 }
 
 bool NavWorld::Update(int maxTiles) {
-  if (!cache_ || upToDate_) return false;
-  // One call per tile, plus the first one that turns requests into tiles to rebuild.
-  for (int i = 0; maxTiles < 0 || i <= maxTiles; ++i) {
-    bool done = false;
-    if (dtStatusFailed(cache_->update(0.0f, mesh_.get(), &done)))
-      log::Warn("navmesh: rebuilding a carved tile failed");
-    if (done) {
-      upToDate_ = true;
-      break;
-    }
-  }
+  requests_ = 0;
+  if (!carver_ || upToDate_) return false;
+  const int replaced = carver_->Update(maxTiles);
+  upToDate_ = carver_->upToDate();
+  if (replaced == 0) return false;
   ++version_;
   NoteChangedSlots(false);
   return true;

@@ -19,6 +19,7 @@ namespace engine::nav {
 
 class CopyCompressor;
 class PolyFlagger;
+class TileCarver;
 
 // The Detour side of the navigation mesh: the tile cache that bakes and carves it, the
 // mesh itself, one query object and the filter every query uses. Single-threaded, like the
@@ -56,16 +57,16 @@ class NavWorld {
   bool FindNearest(const glm::vec3& point, const glm::vec3& halfExtents, dtPolyRef& ref,
                    glm::vec3& nearest) const;
   bool IsValid(dtPolyRef ref) const;
-  // For polygons a filtered search found: is it still in the mesh? (A rebuilt tile's
-  // polygons get new numbers; one that survives keeps its flags.) Cheaper than IsValid.
-  bool StillThere(dtPolyRef ref) const { return mesh_ && mesh_->isValidPolyRef(ref); }
   // Could the polygon have gone since the mesh was at version `since`? False only when its
-  // tile has not been rebuilt since: a cheap first look before StillThere.
+  // tile has not been rebuilt since: a cheap first look before IsValid.
   bool MayHaveChanged(dtPolyRef ref, std::uint64_t since) const {
     if (!mesh_) return true;
     const unsigned slot = mesh_->decodePolyIdTile(ref);
     return slot >= slots_.size() || slots_[slot].changed > since;
   }
+  // None of the polygons has gone since the mesh was at version `since` (a corridor checked
+  // after carving; every agent asks, so it is one tight loop).
+  bool AllStillThere(const dtPolyRef* polys, int count, std::uint64_t since) const;
   // A corridor of polygons; `end` becomes the point actually reached (nearest to the goal
   // on a partial path).
   NavPathStatus FindPath(dtPolyRef startRef, const glm::vec3& start, dtPolyRef endRef, glm::vec3& end,
@@ -82,7 +83,8 @@ class NavWorld {
   std::size_t SlotOf(dtPolyRef ref) const;
   void Flood(dtPolyRef start, std::vector<std::uint8_t>& marks) const;
 
-  // Carving. Busy means the cache's request queue is full: try again next frame.
+  // Carving. Busy means more changes came since the last Update than one takes in (a flood
+  // of obstacles spreads over several frames): try again next frame.
   enum class Request { Done, Busy, Failed };
   Request AddBox(const glm::vec3& center, const glm::vec3& halfExtents, float yaw, std::uint32_t& ref);
   Request RemoveBox(std::uint32_t ref);
@@ -105,16 +107,21 @@ class NavWorld {
   std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> mesh_;
   std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
   std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> planner_;
+  std::unique_ptr<TileCarver> carver_;
   dtQueryFilter filter_;
   std::uint64_t version_ = 1;
   std::uint64_t bakes_ = 0;
   bool upToDate_ = true;
+  int requests_ = 0;  // obstacle changes taken in since the last Update
   struct Slot {
     unsigned salt = 0;
     bool present = false;
     std::uint64_t changed = 0;  // the version that came with its last change
   };
   std::vector<Slot> slots_;
+  std::vector<std::uint64_t> changed_;  // each slot's `changed`, packed for AllStillThere
+  unsigned polyBits_ = 0;               // how polygon references number tiles
+  dtPolyRef tileMask_ = 0;
   // The rasterized layers of the last bake and what they were made from.
   struct BakedLayer {
     int tx, tz;

@@ -81,7 +81,7 @@ void PathPlanner::Finish(CrowdAgent& a, bool succeeded) {
   if (a.placed) a.corridor.reset(a.ref, Ptr(a.pos));
 }
 
-int PathPlanner::Serve(int iterations) {
+int PathPlanner::Serve(int iterations, std::size_t upTo) {
   dtNavMeshQuery* q = world_.plannerQuery();
   if (!q) {
     current_ = nullptr;
@@ -92,10 +92,12 @@ int PathPlanner::Serve(int iterations) {
   while (iterations < 0 || used < iterations) {
     if (!current_) {
       if (head_ >= queue_.size()) {
+        served_ += queue_.size();
         queue_.clear();
         head_ = 0;
         break;
       }
+      if (served_ + head_ >= upTo) break;
       const Entry e = queue_[head_++];
       if (!e.agent || e.agent->request != e.request || !e.agent->pending) continue;
       if (!Begin(e)) continue;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -28,8 +29,11 @@ class PathPlanner {
   // Drops the agent's request, waiting or in progress.
   void Cancel(CrowdAgent& a);
   // Runs queued searches for up to `iterations` search steps (negative: until none is
-  // left). Returns the steps used.
-  int Serve(int iterations);
+  // left), among the first `upTo` requests ever queued (see queued()); the rest wait for the
+  // next call. Returns the steps used.
+  int Serve(int iterations, std::size_t upTo = SIZE_MAX);
+  // A mark for Serve's `upTo`: the requests queued so far.
+  std::size_t queued() const { return served_ + queue_.size(); }
   // The mesh was baked anew: a search in progress belongs to the old one.
   void MeshReplaced();
   // Requests still to be served, the one in progress included.
@@ -46,6 +50,7 @@ class PathPlanner {
   NavWorld& world_;
   std::vector<Entry> queue_;  // served from head_; emptied when all are served
   std::size_t head_ = 0;
+  std::size_t served_ = 0;         // requests dropped from the front of queue_ when it was emptied
   CrowdAgent* current_ = nullptr;  // whose search is in progress
   std::uint64_t currentRequest_ = 0;
   dtPolyRef currentStart_ = 0;
