@@ -65,6 +65,7 @@ void Scene::QueueStart(Component& c) {
 }
 
 void Scene::OnActivationChanged(GameObject& top) {
+  ++activityVersion_;
   Transform* parent = top.transform().parent();
   SetActiveState(top, parent ? parent->gameObject().activeInHierarchy() : true);
 }
@@ -121,6 +122,7 @@ bool Scene::IsQueued(const Object& o) const {
 
 void Scene::Revive(GameObject& go) {
   if (IsQueued(go)) return;
+  ++activityVersion_;
   go.destroying_ = false;
   for (auto& c : go.components_)
     if (!IsQueued(*c)) c->destroying_ = false;
@@ -214,6 +216,7 @@ void Scene::RunLateUpdate() {
 }
 
 void Scene::MarkDestroying(GameObject& go) {
+  ++activityVersion_;
   go.destroying_ = true;
   for (auto& c : go.components_) c->destroying_ = true;
   for (Transform* child : go.transform().children()) MarkDestroying(child->gameObject());

@@ -54,6 +54,10 @@ class Scene {
   // Changes whenever an object gains or loses a component or changes parent: what a search
   // up or down the hierarchy found (an enclosing canvas, say) holds until then.
   std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  // Changes whenever an object is switched on or off or marked for destruction: what a walk
+  // over the live, active objects found (the UI layout, say) holds until then, together
+  // with the hierarchy version.
+  std::uint64_t activityVersion() const { return activityVersion_; }
 
   // Depth-first over the hierarchy, roots in order.
   template <class T>
@@ -123,6 +127,7 @@ class Scene {
   int batchDepth_ = 0;
   std::uint64_t nextSeq_ = 0;
   std::uint64_t hierarchyVersion_ = 1;
+  std::uint64_t activityVersion_ = 1;
   std::vector<Component*> pendingAwake_;
   std::vector<Component*> startQueue_;
   std::vector<Component*> updaters_;

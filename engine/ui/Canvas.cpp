@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -45,6 +46,12 @@ bool Canvas::IsRoot() const {
     rootCheckedAt_ = now;
   }
   return root_;
+}
+
+bool Canvas::IsLaidOutFor(const LayoutStamp& s) const {
+  // The rectangle bit for bit: the layout's results are compared that way downstream.
+  return hasLaidOut_ && laidOut_.hierarchy == s.hierarchy && laidOut_.activity == s.activity &&
+         laidOut_.edits == s.edits && std::memcmp(&laidOut_.rect, &s.rect, sizeof s.rect) == 0;
 }
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
@@ -44,10 +46,26 @@ class Canvas final : public Component {
   // True unless another canvas encloses this one.
   bool IsRoot() const;
 
+  // What the layout's last pass over this canvas's objects saw; a pass that sees the same
+  // finds every object where it already is, and leaves them.
+  struct LayoutStamp {
+    std::uint64_t hierarchy = 0;
+    std::uint64_t activity = 0;
+    std::uint64_t edits = 0;
+    UIRectArea rect;
+  };
+  bool IsLaidOutFor(const LayoutStamp& s) const;
+  void SetLaidOutFor(const LayoutStamp& s) {
+    laidOut_ = s;
+    hasLaidOut_ = true;
+  }
+
  private:
   // The layout asks every frame; the answer holds while the hierarchy stays as it is.
   mutable std::uint64_t rootCheckedAt_ = 0;
   mutable bool root_ = true;
+  LayoutStamp laidOut_;
+  bool hasLaidOut_ = false;
 };
 
 }  // namespace engine

@@ -17,10 +17,12 @@ UILayoutModule::UILayoutModule(Engine& engine) : EngineModule(engine) {
 
 void UILayoutModule::Add(Canvas& c) {
   if (std::find(canvases_.begin(), canvases_.end(), &c) == canvases_.end()) canvases_.push_back(&c);
+  NoteEdit();
 }
 
 void UILayoutModule::Remove(Canvas& c) {
   std::erase(canvases_, &c);
+  NoteEdit();
 }
 
 namespace {
@@ -38,7 +40,7 @@ UILayoutModule::RootsBorrow::RootsBorrow(UILayoutModule& m)
 
 void UILayoutModule::Refresh() {
   if (canvases_.empty()) return;
-  UITree::Walk(engine(), UITree::ScreenSize(engine()), Camera::Main(engine().scene()), {});
+  UITree::LayOut(engine(), UITree::ScreenSize(engine()), Camera::Main(engine().scene()));
 }
 
 void UILayoutModule::SetKeepDrawItems(bool on) {

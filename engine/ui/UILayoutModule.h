@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,11 @@ class Canvas;
 // (so Update reads widgets where they are on this screen) and again after the cameras
 // moved (world-space panels facing the camera). Created by the first canvas.
 //
+// Canvases are placed on every pass, but the objects below one are re-anchored only when
+// something they depend on may have changed since the last pass over it: the screen or the
+// canvas's own rectangle, the hierarchy, an object switched on or off, or a rectangle edited.
+// Re-anchoring what did not change would find every object where it already is.
+//
 // When something draws (the window), the second pass also leaves the frame's widgets as
 // plain draw items, so drawing reads the settled UI without walking or changing it.
 class UILayoutModule final : public EngineModule {
@@ -26,8 +32,13 @@ class UILayoutModule final : public EngineModule {
   void Add(Canvas& c);
   void Remove(Canvas& c);
 
-  // Re-anchors every UI object for the current screen size now.
+  // Brings every UI object up to date with the current screen size now.
   void Refresh();
+
+  // Counts edits of UI rectangles (anchors, pivot, size, a canvas switched on or off): the
+  // layout re-anchors after any of them.
+  void NoteEdit() { ++edits_; }
+  std::uint64_t edits() const { return edits_; }
 
   // Off by default: a headless run never builds draw items.
   void SetKeepDrawItems(bool on);
@@ -56,6 +67,7 @@ class UILayoutModule final : public EngineModule {
   std::vector<std::unique_ptr<std::vector<UITree::RootCanvas>>> rootLists_;
   std::size_t walks_ = 0;  // walks in progress
   std::vector<Canvas*> canvases_;
+  std::uint64_t edits_ = 0;
   bool keepDrawItems_ = false;
   std::vector<UIDrawItem> drawItems_;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UILayoutModule.h"
 #include "engine/ui/UITree.h"
 
 namespace engine {
@@ -33,7 +34,12 @@ void UIRect::ApplyAnchoredPosition(glm::vec2 anchorPoint) {
   tracked_ = true;
 }
 
+void UIRect::NoteEdit() const {
+  if (auto* layout = engine().FindModule<UILayoutModule>()) layout->NoteEdit();
+}
+
 void UIRect::SetAnchoredPosition(glm::vec2 v) {
+  NoteEdit();
   anchoredPosition_ = v;
   // The canvas is placed too, so the world position reads right before the first frame.
   Canvas* root = nullptr;
@@ -74,11 +80,15 @@ void UIRect::VisitFields(FieldVisitor& v) {
   Component::VisitFields(v);
   const glm::vec2 before = anchoredPosition();
   anchoredPosition_ = before;  // a reading visitor sees where the object is now
+  const glm::vec2 shape[] = {anchorMin_, anchorMax_, pivot_, sizeDelta_};
   ::engine::Visit(v, "anchorMin", anchorMin_);
   ::engine::Visit(v, "anchorMax", anchorMax_);
   ::engine::Visit(v, "pivot", pivot_);
   ::engine::Visit(v, "anchoredPosition", anchoredPosition_);
   ::engine::Visit(v, "sizeDelta", sizeDelta_);
+  if (!Same(shape[0], anchorMin_) || !Same(shape[1], anchorMax_) || !Same(shape[2], pivot_) ||
+      !Same(shape[3], sizeDelta_))
+    NoteEdit();
   if (!tracked_ || anchoredPosition_ != before) SetAnchoredPosition(anchoredPosition_);
 }
 

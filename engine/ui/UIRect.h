@@ -1,4 +1,6 @@
 #pragma once
+#include <cstring>
+
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
@@ -27,14 +29,14 @@ class UIRect final : public Component {
   glm::vec2 anchoredPosition() const;
 
   // Changing anchors or pivot keeps anchoredPosition (the object moves with the anchor).
-  void SetAnchorMin(glm::vec2 v) { anchorMin_ = v; }
-  void SetAnchorMax(glm::vec2 v) { anchorMax_ = v; }
+  void SetAnchorMin(glm::vec2 v) { Edit(anchorMin_, v); }
+  void SetAnchorMax(glm::vec2 v) { Edit(anchorMax_, v); }
   void SetAnchors(glm::vec2 min, glm::vec2 max) {
-    anchorMin_ = min;
-    anchorMax_ = max;
+    Edit(anchorMin_, min);
+    Edit(anchorMax_, max);
   }
-  void SetPivot(glm::vec2 v) { pivot_ = v; }
-  void SetSizeDelta(glm::vec2 v) { sizeDelta_ = v; }
+  void SetPivot(glm::vec2 v) { Edit(pivot_, v); }
+  void SetSizeDelta(glm::vec2 v) { Edit(sizeDelta_, v); }
   // Moves the Transform now.
   void SetAnchoredPosition(glm::vec2 v);
 
@@ -54,6 +56,15 @@ class UIRect final : public Component {
 
  private:
   void ApplyAnchoredPosition(glm::vec2 anchorPoint);
+  // Compared bit for bit, as the layout's results are.
+  static bool Same(glm::vec2 a, glm::vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+  void Edit(glm::vec2& field, glm::vec2 value) {
+    if (Same(field, value)) return;
+    field = value;
+    NoteEdit();
+  }
+  // Tells the layout that a rectangle below a canvas may have changed.
+  void NoteEdit() const;
 
   glm::vec2 anchorMin_{0.5f, 0.5f};
   glm::vec2 anchorMax_{0.5f, 0.5f};

@@ -9,6 +9,7 @@
 #include "engine/camera/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UILayoutModule.h"
@@ -68,18 +69,25 @@ namespace {
 
 class Walker {
  public:
-  Walker(glm::vec2 screen, const Camera* camera, const UITree::Visitor& visit)
-      : screen_(screen), camera_(camera), visit_(visit) {}
+  Walker(glm::vec2 screen, const Camera* camera, const UITree::Visitor& visit, const UILayoutModule& layout,
+         const Scene& scene)
+      : screen_(screen), camera_(camera), visit_(visit), layout_(layout), scene_(scene) {}
 
   void WalkCanvas(Canvas& canvas) {
     UITree::PlaceCanvas(canvas, screen_, camera_);
-    canvas_ = &canvas;
-    canvasScale_ = canvas.ScaleFactor(screen_);
-    Inherited in;
     const UIRectArea rect = canvas.RootRect(screen_);
+    // Read before the objects are visited: a visitor that changes something on the way
+    // leaves a stamp that no longer holds, so the next pass looks again.
+    const Canvas::LayoutStamp stamp{scene_.hierarchyVersion(), scene_.activityVersion(), layout_.edits(),
+                                    rect};
+    if (!visit_ && canvas.IsLaidOutFor(stamp)) return;
+    canvas.SetLaidOutFor(stamp);
+    canvas_ = &canvas;
+    Inherited in;
     glm::mat4 world(1.0f);
     // A walk that only lays out (no visitor) needs neither matrices nor group settings.
     if (visit_) {
+      canvasScale_ = canvas.ScaleFactor(screen_);
       ApplyGroups(canvas.gameObject(), in);
       world = canvas.transform().localToWorldMatrix();
       Emit(canvas.gameObject(), rect, world, in);
@@ -143,6 +151,8 @@ class Walker {
   glm::vec2 screen_;
   const Camera* camera_;
   const UITree::Visitor& visit_;
+  const UILayoutModule& layout_;
+  const Scene& scene_;
   Canvas* canvas_ = nullptr;
   float canvasScale_ = 1.0f;
 };
@@ -191,10 +201,23 @@ void UITree::RootCanvases(Engine& engine, const Camera* camera, std::vector<Root
 }
 
 void UITree::Walk(Engine& engine, glm::vec2 screen, const Camera* camera, const Visitor& visit) {
-  UILayoutModule::RootsBorrow roots(engine.Module<UILayoutModule>());
+  UILayoutModule& layout = engine.Module<UILayoutModule>();
+  UILayoutModule::RootsBorrow roots(layout);
   RootCanvases(engine, camera, roots.list());
-  Walker walker(screen, camera, visit);
+  Walker walker(screen, camera, visit, layout, engine.scene());
   for (const RootCanvas& root : roots.list()) walker.WalkCanvas(*root.canvas);
+}
+
+void UITree::LayOut(Engine& engine, glm::vec2 screen, const Camera* camera) {
+  static const Visitor none;
+  const UILayoutModule& layout = engine.Module<UILayoutModule>();
+  Walker walker(screen, camera, none, layout, engine.scene());
+  // Root canvases own disjoint trees and each is placed from its own parent alone, so
+  // without a visitor their drawing order does not matter. By index: the list is the
+  // module's own.
+  const std::vector<Canvas*>& canvases = layout.canvases();
+  for (std::size_t i = 0; i < canvases.size(); ++i)
+    if (canvases[i]->IsRoot()) walker.WalkCanvas(*canvases[i]);
 }
 
 UIRectArea UITree::RectOf(const Transform& t) {

@@ -25,6 +25,10 @@ class UITree {
   using Visitor = std::function<void(const UINode&)>;
 
   static void Walk(Engine& engine, glm::vec2 screen, const Camera* camera, const Visitor& visit);
+  // What a walk does to the layout, without visiting: every enabled root canvas is placed,
+  // and the objects below it are re-anchored unless nothing they depend on changed since
+  // the last pass over them (see UILayoutModule).
+  static void LayOut(Engine& engine, glm::vec2 screen, const Camera* camera);
   // The enabled root canvases in drawing order, into `out` (emptied first). `depth` is how
   // far in front of the camera a world-space panel stands.
   struct RootCanvas {

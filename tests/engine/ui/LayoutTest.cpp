@@ -166,3 +166,95 @@ TEST_F(Layout, AnObjectMadeInCodeSitsOnItsAnchorsWhereverTheyMove) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bottom bar across the screen with an icon in its top-right corner, laid out by a frame;
+// then one change the icon's place depends on, and the next frame.
+struct BarAndIcon {
+  engine::Engine engine;
+  engine::Canvas* canvas = nullptr;
+  engine::GameObject* bar = nullptr;
+  engine::GameObject* icon = nullptr;
+  engine::UIRect* barRect = nullptr;
+
+  BarAndIcon() {
+    engine.Module<engine::Screen>().SetSize(1080, 1920);
+    auto& go = engine.scene().CreateGameObject("HUD");
+    canvas = &go.AddComponent<engine::Canvas>();
+    barRect = &Make("Bar", go.transform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 200});
+    bar = &barRect->gameObject();
+    icon = &Make("Icon", bar->transform(), {1, 1}, {1, 1}, {0.5f, 0.5f}, {-10, -10}, {50, 50}).gameObject();
+    engine.Frame(1.0f / 60);
+  }
+  engine::UIRect& Make(const std::string& name, engine::Transform& parent, glm::vec2 anchorMin,
+                       glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
+    auto& go = engine.scene().CreateGameObject(name, &parent);
+    auto& r = go.AddComponent<engine::UIRect>();
+    r.SetAnchors(anchorMin, anchorMax);
+    r.SetPivot(pivot);
+    r.SetSizeDelta(size);
+    r.SetAnchoredPosition(position);
+    return r;
+  }
+};
+
+TEST(LayoutChanges, EachChangeAWidgetDependsOnMovesItOnTheNextFrame) {
+  struct Case {
+    const char* change;
+    void (*apply)(BarAndIcon&);
+    glm::vec2 icon;  // screen pixels after the next frame
+  };
+  const Case cases[] = {
+      {"nothing", [](BarAndIcon&) {}, {1070, 190}},
+      {"the bar grows",
+       [](BarAndIcon& s) {
+         s.barRect->SetSizeDelta({0, 400});
+       },
+       {1070, 390}},
+      {"the bar's size is loaded by name",
+       [](BarAndIcon& s) { support::SetField(*s.barRect, "sizeDelta", glm::vec2(0, 400)); },
+       {1070, 390}},
+      {"the bar spans half the screen",
+       [](BarAndIcon& s) {
+         s.barRect->SetAnchors({0, 0}, {0.5f, 0});
+       },
+       {530, 190}},
+      {"the screen halves",
+       [](BarAndIcon& s) { s.engine.Module<engine::Screen>().SetSize(540, 960); },
+       {535, 95}},
+      {"the canvas's reference doubles",
+       [](BarAndIcon& s) {
+         s.canvas->referenceResolution = {2160, 3840};
+       },
+       {1075, 95}},
+      {"the bar grows while the icon is off",
+       [](BarAndIcon& s) {
+         s.icon->SetActive(false);
+         s.engine.Frame(1.0f / 60);
+         s.barRect->SetSizeDelta({0, 400});
+         s.engine.Frame(1.0f / 60);
+         s.icon->SetActive(true);
+       },
+       {1070, 390}},
+      {"the icon moves to a bar along the top",
+       [](BarAndIcon& s) {
+         engine::Transform& top =
+             s.Make("Top", s.canvas->transform(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100}).transform();
+         s.engine.Frame(1.0f / 60);
+         s.icon->transform().SetParent(&top, /*worldPositionStays=*/false);
+       },
+       {1070, 1910}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    BarAndIcon scene;
+    c.apply(scene);
+    scene.engine.Frame(1.0f / 60);
+    const glm::vec3 p = scene.icon->transform().position();
+    EXPECT_NEAR(p.x, c.icon.x, 1e-3f);
+    EXPECT_NEAR(p.y, c.icon.y, 1e-3f);
+  }
+}
+
+}  // namespace
