@@ -7,10 +7,15 @@
 #include "engine/input/InputModule.h"
 #include "engine/input/TimelineInput.h"
 #include "engine/log/Log.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/prefs/PreferencesModule.h"
 #include "engine/services/Services.h"
 
 namespace patrol {
+
+std::filesystem::path BakedNavMeshFile(const std::filesystem::path& assets) {
+  return assets / "Nav" / "Game.navbake";
+}
 
 std::unique_ptr<engine::Engine> CreateEngine(const Options& o, const std::filesystem::path& assets,
                                              const std::optional<std::filesystem::path>& dataDir) {
@@ -28,6 +33,8 @@ std::unique_ptr<engine::Engine> CreateEngine(const Options& o, const std::filesy
   auto& resources = e->Module<engine::Resources>();
   resources.SetRoot(assets);
   resources.InstallSceneList();
+  // A first launch takes the city's mesh ready-made instead of rasterizing it.
+  e->Module<engine::NavMesh>().bakedFile = BakedNavMeshFile(assets);
   engine::log::Debug("content from {}, data in {}", assets.string(), dataDir ? dataDir->string() : "memory");
   return e;
 }

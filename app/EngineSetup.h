@@ -15,4 +15,7 @@ namespace patrol {
 std::unique_ptr<engine::Engine> CreateEngine(const Options& options, const std::filesystem::path& assets,
                                              const std::optional<std::filesystem::path>& dataDir);
 
+// The first scene's navigation mesh, baked ahead (patrol --bake-navmesh writes it).
+std::filesystem::path BakedNavMeshFile(const std::filesystem::path& assets);
+
 }  // namespace patrol

@@ -132,6 +132,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
   cli.add_flag("--verbose,-v", o.verbose, "Show the game's debug log");
   cli.add_flag("--validate", o.validate,
                "Load every content file and start the first scene for one frame, report problems and exit");
+  cli.add_flag("--bake-navmesh", o.bakeNavMesh,
+               "Bake the first scene's navigation mesh into the content folder (Nav/Game.navbake) and exit");
   value("--frame-time", "SECONDS", "Headless: " + SecondsRange() + " per frame (default 1/60)");
   cli.add_flag("--has-window", o.hasWindow, "Exit 0 if this build can open a window here");
   CLI::Option* set =

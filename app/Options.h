@@ -31,7 +31,8 @@ struct Options {
   bool noAnalytics = false;
   bool verbose = false;
   bool validate = false;
-  bool hasWindow = false;  // probe: exit 0 when a window can be opened
+  bool bakeNavMesh = false;  // write the ready-baked navigation mesh into the content, then exit
+  bool hasWindow = false;    // probe: exit 0 when a window can be opened
   float frameTime = 1.0f / 60.0f;
   // --set ASSET.FIELD=VALUE, in the order given (a later one wins); applied once the content
   // root is set, before the first scene loads.

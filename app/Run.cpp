@@ -11,6 +11,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/log/Quote.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/prefs/DataDirectory.h"
 #if PATROL_HAS_DESKTOP
 #include "app/desktop/DesktopLoop.h"
@@ -43,7 +44,8 @@ int Run(const Options& options, const std::filesystem::path& executable) {
 #endif
   }
 #if PATROL_HAS_DESKTOP
-  if (!options.headless && !options.validate && ProbeDesktop() == DesktopSupport::NoDisplay) {
+  if (!options.headless && !options.validate && !options.bakeNavMesh &&
+      ProbeDesktop() == DesktopSupport::NoDisplay) {
     ExplainNoDisplay(options);
     return 1;
   }
@@ -60,6 +62,22 @@ int Run(const Options& options, const std::filesystem::path& executable) {
     for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
     std::printf("%zu problem(s) in %s\n", errors.size(), assets->string().c_str());
     return errors.empty() ? 0 : 1;
+  }
+  if (options.bakeNavMesh) {
+    const std::filesystem::path file = BakedNavMeshFile(*assets);
+    try {
+      auto scratch = CreateEngine(options, *assets, std::nullopt);
+      auto& nav = scratch->Module<engine::NavMesh>();
+      nav.bakedFile.clear();  // a fresh bake, whatever the folder holds
+      scratch->LoadSceneNow(0);
+      scratch->Frame(1.0f / 60.0f);  // the level, and with it the mesh, is made in the first frame
+      nav.WriteBake(file);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "patrol: --bake-navmesh: %s\n", e.what());
+      return 1;
+    }
+    std::printf("wrote %s\n", file.string().c_str());
+    return 0;
   }
   const std::filesystem::path dataDir = engine::DataDirectory(options.dataDir);
   auto engine = CreateEngine(options, *assets, dataDir);

@@ -29,6 +29,7 @@ struct NavBuildStats {
   int tiles = 0;
   int polygons = 0;
   double milliseconds = 0.0;
+  bool fromFile = false;  // the layers came from a ready-baked file instead of rasterizing
 };
 
 }  // namespace engine

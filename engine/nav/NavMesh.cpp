@@ -16,6 +16,7 @@
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSettings.h"
 #include "engine/nav/NavSourceBox.h"
+#include "engine/nav/internal/BakeFile.h"
 #include "engine/nav/internal/Crowd.h"
 #include "engine/nav/internal/NavWorld.h"
 #include "engine/nav/internal/ObstacleSet.h"
@@ -62,17 +63,52 @@ bool NavMesh::Build(const NavBuildSettings& settings) {
   const std::vector<nav::SourceBox> boxes = CollectSources(engine().scene());
   obstacles_->Forget();
   crowd_->MeshReplaced();
+  const bool fromFile = TakeBakedFile(settings, boxes);
   const bool built = world_->Build(settings, boxes, stats_);
+  stats_.fromFile = fromFile;
   if (!built) {
     log::Warn("navmesh: nothing walkable among {} boxes; no navigation mesh", boxes.size());
     return false;
   }
-  log::Info("navmesh: baked {} tiles, {} polygons from {} boxes in {:.1f} ms", stats_.tiles, stats_.polygons,
-            stats_.sources, stats_.milliseconds);
+  log::Info("navmesh: {} {} tiles, {} polygons from {} boxes in {:.1f} ms", fromFile ? "loaded" : "baked",
+            stats_.tiles, stats_.polygons, stats_.sources, stats_.milliseconds);
   // Carving obstacles that were already there cut the fresh mesh before anyone walks it.
   FlushObstacles();
   crowd_->RefreshAll();
   return true;
+}
+
+bool NavMesh::TakeBakedFile(const NavBuildSettings& settings, const std::vector<nav::SourceBox>& boxes) {
+  bakeKey_ = nav::NavWorld::BakeKey(settings, boxes);
+  // The level loaded again (the next day) already has its layers from the last bake.
+  if (bakedFile.empty() || world_->HasLayersFor(settings, boxes)) return false;
+  std::error_code missing;
+  if (!std::filesystem::exists(bakedFile, missing)) return false;
+  try {
+    nav::BakeFile file = nav::BakeFile::Read(bakedFile);
+    if (file.key != bakeKey_) {
+      if (!toldAboutFile_)
+        log::Debug("navmesh: {} was baked from other boxes or settings; baking this scene",
+                   bakedFile.string());
+      toldAboutFile_ = true;
+      return false;
+    }
+    world_->Preload(settings, boxes, std::move(file.layers));
+    return true;
+  } catch (const nav::BakeFile::Refused& e) {
+    if (!toldAboutFile_) log::Error("navmesh: refusing {}: {}; baking instead", bakedFile.string(), e.what());
+    toldAboutFile_ = true;
+    return false;
+  }
+}
+
+void NavMesh::WriteBake(const std::filesystem::path& file) const {
+  if (!world_->built() || world_->bakedLayers().empty())
+    throw std::runtime_error("navmesh: nothing is baked to write");
+  nav::BakeFile out;
+  out.key = bakeKey_;
+  out.layers = world_->bakedLayers();
+  out.Write(file);
 }
 
 void NavMesh::Clear() {

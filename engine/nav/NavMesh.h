@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,7 @@ class NavWorld;
 class Crowd;
 class ObstacleSet;
 struct CrowdAgent;
+struct SourceBox;
 }  // namespace nav
 
 // The navigation mesh of the loaded scene and the crowd of agents walking on it. It is
@@ -38,6 +40,13 @@ class NavMesh final : public EngineModule {
   // or boxes. Agents already enabled are put on the new mesh and plan again.
   bool Build();
   bool Build(const NavBuildSettings& settings);
+  // A ready-baked mesh (written by WriteBake): a bake whose boxes and settings are the
+  // ones the file was made from takes its layers instead of rasterizing the level. Any
+  // other scene, or a damaged file, is baked as usual.
+  std::filesystem::path bakedFile;
+  // Writes the last bake's layers and key to `file`; throws when nothing is baked or the
+  // file cannot be written.
+  void WriteBake(const std::filesystem::path& file) const;
   void Clear();
   bool IsBuilt() const;
   const NavBuildSettings& settings() const;
@@ -105,12 +114,15 @@ class NavMesh final : public EngineModule {
 
  private:
   void SyncObstacles(bool unbounded);
+  bool TakeBakedFile(const NavBuildSettings& settings, const std::vector<nav::SourceBox>& boxes);
 
   std::unique_ptr<nav::NavWorld> world_;
   std::unique_ptr<nav::ObstacleSet> obstacles_;
   std::unique_ptr<nav::Crowd> crowd_;
   std::vector<Frustum> views_;
   NavBuildStats stats_;
+  std::uint64_t bakeKey_ = 0;
+  bool toldAboutFile_ = false;
   mutable NavReachability reachCache_;
 };
 

@@ -39,6 +39,15 @@ std::array<float, 8> Key(const NavBuildSettings& s) {
           static_cast<float>(s.maxObstacles)};
 }
 
+// FNV-1a over raw bytes: the key only has to change when an input does.
+void Mix(std::uint64_t& h, const void* data, std::size_t size) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i < size; ++i) {
+    h ^= p[i];
+    h *= 1099511628211ull;
+  }
+}
+
 void NoTileCache(dtTileCache*) {}
 void NoMesh(dtNavMesh*) {}
 void NoQuery(dtNavMeshQuery*) {}
@@ -78,6 +87,33 @@ void NavWorld::Clear() {
   FreeAll();
   ++version_;
   ++bakes_;
+}
+
+std::uint64_t NavWorld::BakeKey(const NavBuildSettings& settings, const std::vector<SourceBox>& boxes) {
+  std::uint64_t h = 14695981039346656037ull;
+  const std::array<float, 8> key = Key(settings);
+  Mix(h, key.data(), sizeof(float) * key.size());
+  const std::uint64_t count = boxes.size();
+  Mix(h, &count, sizeof count);
+  for (const SourceBox& b : boxes) {
+    for (const glm::vec3& c : b.corners) Mix(h, &c[0], 3 * sizeof(float));
+    Mix(h, &b.min[0], 3 * sizeof(float));
+    Mix(h, &b.max[0], 3 * sizeof(float));
+    const unsigned char walkable = b.walkable ? 1 : 0;
+    Mix(h, &walkable, 1);
+  }
+  return h;
+}
+
+void NavWorld::Preload(const NavBuildSettings& settings, const std::vector<SourceBox>& boxes,
+                       std::vector<BakedLayer> layers) {
+  baked_.settings = Key(settings);
+  baked_.boxes = boxes;
+  baked_.layers = std::move(layers);
+}
+
+bool NavWorld::HasLayersFor(const NavBuildSettings& settings, const std::vector<SourceBox>& boxes) const {
+  return !baked_.layers.empty() && baked_.settings == Key(settings) && baked_.boxes == boxes;
 }
 
 bool NavWorld::Build(const NavBuildSettings& settings, const std::vector<SourceBox>& boxes,
@@ -165,7 +201,7 @@ bool NavWorld::Build(const NavBuildSettings& settings, const std::vector<SourceB
 
   // The same boxes with the same settings (the level loaded again for the next day) make
   // the same layers: the last bake's are used again, since rasterizing is nearly all of a bake.
-  const bool again = !baked_.layers.empty() && baked_.settings == Key(settings) && baked_.boxes == boxes;
+  const bool again = HasLayersFor(settings, boxes);
   if (!again) {
     baked_.layers.clear();
     baked_.settings = Key(settings);

@@ -26,6 +26,13 @@ class TileCarver;
 // frame.
 class NavWorld {
  public:
+  // One rasterized height layer of tile (tx, tz), as the tile cache takes it.
+  struct BakedLayer {
+    int tx = 0, tz = 0;
+    std::vector<unsigned char> bytes;
+    bool operator==(const BakedLayer&) const = default;
+  };
+
   NavWorld();
   ~NavWorld();
   NavWorld(const NavWorld&) = delete;
@@ -35,6 +42,15 @@ class NavWorld {
   // when Detour or Recast fail.
   bool Build(const NavBuildSettings& settings, const std::vector<SourceBox>& boxes, NavBuildStats& stats);
   void Clear();
+  // A hash of everything a bake reads (settings and boxes): equal keys bake equal layers.
+  static std::uint64_t BakeKey(const NavBuildSettings& settings, const std::vector<SourceBox>& boxes);
+  // The next Build from these settings and boxes takes `layers` instead of rasterizing
+  // (a bake shipped with the content).
+  void Preload(const NavBuildSettings& settings, const std::vector<SourceBox>& boxes,
+               std::vector<BakedLayer> layers);
+  // Whether a Build from these would reuse layers it already has.
+  bool HasLayersFor(const NavBuildSettings& settings, const std::vector<SourceBox>& boxes) const;
+  const std::vector<BakedLayer>& bakedLayers() const { return baked_.layers; }
   bool built() const { return mesh_ != nullptr; }
   std::uint64_t version() const { return version_; }
   const NavBuildSettings& settings() const { return settings_; }
@@ -123,10 +139,6 @@ class NavWorld {
   unsigned polyBits_ = 0;               // how polygon references number tiles
   dtPolyRef tileMask_ = 0;
   // The rasterized layers of the last bake and what they were made from.
-  struct BakedLayer {
-    int tx, tz;
-    std::vector<unsigned char> bytes;
-  };
   struct Baked {
     std::array<float, 8> settings{};
     std::vector<SourceBox> boxes;

@@ -1,0 +1,144 @@
+#include "engine/nav/internal/BakeFile.h"
+
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <DetourCommon.h>
+#include <DetourTileCacheBuilder.h>
+
+namespace engine::nav {
+namespace {
+
+constexpr std::array<unsigned char, 8> kMagic{'P', 'N', 'A', 'V', 'B', 'A', 'K', 'E'};
+// A layer is its header and three bytes a cell (height, area, connections): the copy
+// compressor stores them as they are.
+const std::size_t kLayerHeader = static_cast<std::size_t>(dtAlign4(sizeof(dtTileCacheLayerHeader)));
+
+std::uint64_t Checksum(const unsigned char* p, std::size_t n) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (std::size_t i = 0; i < n; ++i) {
+    h ^= p[i];
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+template <typename T>
+void Put(std::vector<unsigned char>& out, T value) {
+  for (std::size_t i = 0; i < sizeof(T); ++i)
+    out.push_back(static_cast<unsigned char>(static_cast<std::uint64_t>(value) >> (8 * i)));
+}
+
+class Reader {
+ public:
+  explicit Reader(std::span<const unsigned char> bytes) : bytes_(bytes) {}
+  template <typename T>
+  T Take(const char* what) {
+    Need(sizeof(T), what);
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i) v |= static_cast<std::uint64_t>(bytes_[at_ + i]) << (8 * i);
+    at_ += sizeof(T);
+    return static_cast<T>(v);
+  }
+  std::span<const unsigned char> Bytes(std::size_t n, const char* what) {
+    Need(n, what);
+    auto s = bytes_.subspan(at_, n);
+    at_ += n;
+    return s;
+  }
+  std::size_t at() const { return at_; }
+  std::size_t left() const { return bytes_.size() - at_; }
+
+ private:
+  void Need(std::size_t n, const char* what) const {
+    if (left() < n) throw BakeFile::Refused(std::string("truncated (ends inside the ") + what + ")");
+  }
+  std::span<const unsigned char> bytes_;
+  std::size_t at_ = 0;
+};
+
+void CheckLayer(const NavWorld::BakedLayer& layer) {
+  if (layer.bytes.size() < kLayerHeader) throw BakeFile::Refused("a layer is shorter than its header");
+  dtTileCacheLayerHeader h{};
+  std::memcpy(&h, layer.bytes.data(), sizeof h);
+  if (h.magic != DT_TILECACHE_MAGIC || h.version != DT_TILECACHE_VERSION)
+    throw BakeFile::Refused("a layer is not a tile cache layer of this version");
+  if (h.tx != layer.tx || h.ty != layer.tz)
+    throw BakeFile::Refused("a layer's tile does not match its header");
+  const std::size_t cells = static_cast<std::size_t>(h.width) * h.height;
+  if (layer.bytes.size() != kLayerHeader + 3 * cells)
+    throw BakeFile::Refused("a layer's size does not match its grid");
+  if (h.minx > h.maxx || h.maxx >= h.width || h.miny > h.maxy || h.maxy >= h.height)
+    throw BakeFile::Refused("a layer's bounds lie outside its grid");
+}
+
+}  // namespace
+
+std::vector<unsigned char> BakeFile::Encode() const {
+  std::vector<unsigned char> out(kMagic.begin(), kMagic.end());
+  Put<std::uint32_t>(out, kVersion);
+  Put<std::uint64_t>(out, key);
+  Put<std::uint32_t>(out, static_cast<std::uint32_t>(layers.size()));
+  for (const NavWorld::BakedLayer& l : layers) {
+    Put<std::int32_t>(out, l.tx);
+    Put<std::int32_t>(out, l.tz);
+    Put<std::uint32_t>(out, static_cast<std::uint32_t>(l.bytes.size()));
+    out.insert(out.end(), l.bytes.begin(), l.bytes.end());
+  }
+  Put<std::uint64_t>(out, Checksum(out.data(), out.size()));
+  return out;
+}
+
+BakeFile BakeFile::Decode(std::span<const unsigned char> bytes) {
+  Reader r(bytes);
+  const auto magic = r.Bytes(kMagic.size(), "magic");
+  if (!std::equal(magic.begin(), magic.end(), kMagic.begin())) throw Refused("not a baked navigation mesh");
+  const auto version = r.Take<std::uint32_t>("version");
+  if (version != kVersion)
+    throw Refused("format version " + std::to_string(version) + ", this game reads " +
+                  std::to_string(kVersion));
+  BakeFile file;
+  file.key = r.Take<std::uint64_t>("key");
+  const auto count = r.Take<std::uint32_t>("layer count");
+  // Each layer takes at least its twelve bytes of framing: a count beyond that is damage.
+  if (count > r.left() / 12) throw Refused("truncated (fewer bytes than its layer count needs)");
+  file.layers.reserve(count);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    NavWorld::BakedLayer layer;
+    layer.tx = r.Take<std::int32_t>("layer tile");
+    layer.tz = r.Take<std::int32_t>("layer tile");
+    const auto size = r.Take<std::uint32_t>("layer size");
+    const auto data = r.Bytes(size, "layer data");
+    layer.bytes.assign(data.begin(), data.end());
+    file.layers.push_back(std::move(layer));
+  }
+  const std::size_t body = r.at();
+  const auto sum = r.Take<std::uint64_t>("checksum");
+  if (r.left() != 0) throw Refused("bytes after the checksum");
+  if (sum != Checksum(bytes.data(), body)) throw Refused("checksum mismatch (the file is damaged)");
+  for (const NavWorld::BakedLayer& l : file.layers) CheckLayer(l);
+  return file;
+}
+
+BakeFile BakeFile::Read(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw Refused("cannot be opened");
+  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+  if (in.bad()) throw Refused("cannot be read");
+  return Decode(bytes);
+}
+
+void BakeFile::Write(const std::filesystem::path& file) const {
+  const std::vector<unsigned char> bytes = Encode();
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace engine::nav
