@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <DetourNavMesh.h>
+
+#include "engine/core/Engine.h"
+#include "engine/nav/NavBlocker.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavWalkable.h"
+#include "engine/nav/internal/BakeFile.h"
+#include "engine/nav/internal/NavWorld.h"
+
+namespace {
+
+using engine::nav::BakeFile;
+
+// A ground slab with two buildings; `shift` moves one of them along x.
+void Town(engine::Engine& e, float shift = 0.0f) {
+  auto box = [&](bool walkable, const glm::vec3& at, const glm::vec3& size) {
+    engine::GameObject& go = e.scene().CreateGameObject(walkable ? "Ground" : "Building");
+    go.transform().SetPosition(at);
+    auto& b = walkable ? static_cast<engine::NavSourceBox&>(go.AddComponent<engine::NavWalkable>())
+                       : static_cast<engine::NavSourceBox&>(go.AddComponent<engine::NavBlocker>());
+    b.size = size;
+  };
+  box(true, {0, -0.5f, 0}, {40, 1, 40});
+  box(false, {0, 5, 0}, {10, 10, 10});
+  box(false, {12 + shift, 3, 0}, {6, 6, 24});
+}
+
+// Every tile of the mesh as Detour holds it: equal bytes walk the same.
+std::vector<std::vector<unsigned char>> TileBytes(const engine::NavMesh& nav) {
+  std::vector<std::vector<unsigned char>> out;
+  const dtNavMesh& mesh = *nav.world().mesh();
+  for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+    const dtMeshTile* tile = mesh.getTile(i);
+    if (tile && tile->header) out.emplace_back(tile->data, tile->data + tile->dataSize);
+  }
+  return out;
+}
+
+std::vector<unsigned char> ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class NavBakeFileTest : public ::testing::Test {
+ protected:
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      (std::string("patrol-navbake-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::path file = dir / "Town.navbake";
+  // The town baked from its boxes, as a first launch without a file has it.
+  std::unique_ptr<engine::Engine> baked = std::make_unique<engine::Engine>(7);
+
+  void SetUp() override {
+    std::filesystem::create_directories(dir);
+    Town(*baked);
+    ASSERT_TRUE(baked->Module<engine::NavMesh>().Build());
+    baked->Module<engine::NavMesh>().WriteBake(file);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  // A first launch of a town (`shift` as in Town) that looks for the file.
+  std::unique_ptr<engine::Engine> Launch(float shift = 0.0f) {
+    auto e = std::make_unique<engine::Engine>(7);
+    e->Module<engine::NavMesh>().bakedFile = file;
+    Town(*e, shift);
+    return e;
+  }
+};
+
+TEST_F(NavBakeFileTest, AMeshLoadedFromTheFileIsTheSameAsAFreshBake) {
+  const engine::NavMesh& fresh = baked->Module<engine::NavMesh>();
+  EXPECT_FALSE(fresh.lastBuild().fromFile);
+  auto e = Launch();
+  engine::NavMesh& loaded = e->Module<engine::NavMesh>();
+  ASSERT_TRUE(loaded.Build());
+  EXPECT_TRUE(loaded.lastBuild().fromFile);
+  EXPECT_EQ(loaded.lastBuild().tiles, fresh.lastBuild().tiles);
+  EXPECT_EQ(loaded.lastBuild().polygons, fresh.lastBuild().polygons);
+  EXPECT_EQ(loaded.world().bakedLayers(), fresh.world().bakedLayers());
+  EXPECT_EQ(TileBytes(loaded), TileBytes(fresh));
+}
+
+TEST_F(NavBakeFileTest, AFileBakedFromOtherBoxesOrSettingsIsNotUsed) {
+  struct Case {
+    const char* what;
+    float shift;
+    float agentRadius;
+  };
+  for (const Case& c : {Case{"a building moved", 0.3f, 0.5f}, Case{"a wider agent", 0.0f, 0.6f}}) {
+    SCOPED_TRACE(c.what);
+    engine::NavBuildSettings settings;
+    settings.agentRadius = c.agentRadius;
+    engine::Engine reference(7);
+    Town(reference, c.shift);
+    ASSERT_TRUE(reference.Module<engine::NavMesh>().Build(settings));
+    auto e = Launch(c.shift);
+    engine::NavMesh& nav = e->Module<engine::NavMesh>();
+    ASSERT_TRUE(nav.Build(settings));
+    EXPECT_FALSE(nav.lastBuild().fromFile);
+    EXPECT_EQ(TileBytes(nav), TileBytes(reference.Module<engine::NavMesh>()));
+    EXPECT_NE(TileBytes(nav), TileBytes(baked->Module<engine::NavMesh>()));
+  }
+}
+
+TEST_F(NavBakeFileTest, ADamagedFileIsRefusedAndTheLevelIsBakedInstead) {
+  const std::vector<unsigned char> good = ReadBytes(file);
+  ASSERT_GT(good.size(), 64u);
+  struct Case {
+    const char* what;
+    std::vector<unsigned char> bytes;
+  };
+  std::vector<Case> cases{
+      {"empty", {}},
+      {"cut in the header", {good.begin(), good.begin() + 10}},
+      {"cut in a layer", {good.begin(), good.begin() + static_cast<long>(good.size() / 2)}},
+      {"missing its checksum", {good.begin(), good.end() - 8}},
+      {"with bytes after it", good},
+      {"a changed byte", good},
+      {"another format version", good},
+      {"not a bake at all", std::vector<unsigned char>(good.size(), 'x')}};
+  cases[4].bytes.push_back(0);
+  cases[5].bytes[good.size() / 3] ^= 0x40;
+  cases[6].bytes[8] = 99;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_THROW(BakeFile::Decode(c.bytes), BakeFile::Refused);
+    WriteBytes(file, c.bytes);
+    auto e = Launch();
+    engine::NavMesh& nav = e->Module<engine::NavMesh>();
+    ASSERT_TRUE(nav.Build());
+    EXPECT_FALSE(nav.lastBuild().fromFile);
+    EXPECT_EQ(TileBytes(nav), TileBytes(baked->Module<engine::NavMesh>()));
+  }
+}
+
+TEST_F(NavBakeFileTest, AFileCutShortAnywhereIsRefusedAsTruncated) {
+  const std::vector<unsigned char> good = ReadBytes(file);
+  const BakeFile whole = BakeFile::Decode(good);
+  EXPECT_EQ(whole.layers, baked->Module<engine::NavMesh>().world().bakedLayers());
+  // Every cut in the framing at the front, then cuts spread through the layers.
+  for (std::size_t n = 0; n < good.size(); n += n < 256 ? 1 : 131) {
+    try {
+      BakeFile::Decode(std::span<const unsigned char>(good.data(), n));
+      ADD_FAILURE() << "a file cut to " << n << " bytes was taken";
+    } catch (const BakeFile::Refused& e) {
+      const std::string why = e.what();
+      EXPECT_NE(why.find("truncated"), std::string::npos) << n << " bytes: " << why;
+    }
+  }
+}
+
+}  // namespace
