@@ -1,5 +1,6 @@
 #include "engine/nav/NavMesh.h"
 
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -63,9 +64,13 @@ bool NavMesh::Build(const NavBuildSettings& settings) {
   const std::vector<nav::SourceBox> boxes = CollectSources(engine().scene());
   obstacles_->Forget();
   crowd_->MeshReplaced();
+  const auto reading = std::chrono::steady_clock::now();
   const bool fromFile = TakeBakedFile(settings, boxes);
+  const double readMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - reading).count();
   const bool built = world_->Build(settings, boxes, stats_);
   stats_.fromFile = fromFile;
+  stats_.milliseconds += readMs;  // the file's reading is part of what the bake cost
   if (!built) {
     log::Warn("navmesh: nothing walkable among {} boxes; no navigation mesh", boxes.size());
     return false;

@@ -17,9 +17,17 @@ constexpr std::array<unsigned char, 8> kMagic{'P', 'N', 'A', 'V', 'B', 'A', 'K',
 // compressor stores them as they are.
 const std::size_t kLayerHeader = static_cast<std::size_t>(dtAlign4(sizeof(dtTileCacheLayerHeader)));
 
+// FNV-1a taken eight bytes at a time (a file is read on every first launch), then the tail.
 std::uint64_t Checksum(const unsigned char* p, std::size_t n) {
   std::uint64_t h = 14695981039346656037ull;
-  for (std::size_t i = 0; i < n; ++i) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word = 0;
+    for (std::size_t b = 0; b < 8; ++b) word |= static_cast<std::uint64_t>(p[i + b]) << (8 * b);
+    h ^= word;
+    h *= 1099511628211ull;
+  }
+  for (; i < n; ++i) {
     h ^= p[i];
     h *= 1099511628211ull;
   }
