@@ -98,7 +98,7 @@ bool NavMesh::TakeBakedFile(const NavBuildSettings& settings, const std::vector<
       toldAboutFile_ = true;
       return false;
     }
-    world_->Preload(settings, boxes, std::move(file.layers));
+    world_->Preload(settings, boxes, std::move(file.layers), std::move(file.tiles));
     return true;
   } catch (const nav::BakeFile::Refused& e) {
     if (!toldAboutFile_) log::Error("navmesh: refusing {}: {}; baking instead", bakedFile.string(), e.what());
@@ -113,6 +113,7 @@ void NavMesh::WriteBake(const std::filesystem::path& file) const {
   nav::BakeFile out;
   out.key = bakeKey_;
   out.layers = world_->bakedLayers();
+  out.tiles = world_->bakedTiles();
   out.Write(file);
 }
 

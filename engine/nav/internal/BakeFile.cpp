@@ -7,6 +7,7 @@
 #include <string>
 
 #include <DetourCommon.h>
+#include <DetourNavMesh.h>
 #include <DetourTileCacheBuilder.h>
 
 namespace engine::nav {
@@ -83,6 +84,56 @@ void CheckLayer(const NavWorld::BakedLayer& layer) {
     throw BakeFile::Refused("a layer's bounds lie outside its grid");
 }
 
+// A mesh tile is checked as far as the mesh will trust it: its header, its size from its
+// counts as the tile builder lays it out, and every index inside its range.
+void CheckTile(const std::vector<unsigned char>& bytes) {
+  const std::size_t headerSize = static_cast<std::size_t>(dtAlign4(sizeof(dtMeshHeader)));
+  if (bytes.size() < headerSize) throw BakeFile::Refused("a mesh tile is shorter than its header");
+  dtMeshHeader h{};
+  std::memcpy(&h, bytes.data(), sizeof h);
+  if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION)
+    throw BakeFile::Refused("a mesh tile is not a mesh tile of this version");
+  if (h.vertCount < 0 || h.polyCount < 0 || h.maxLinkCount < 0 || h.detailMeshCount != h.polyCount ||
+      h.detailVertCount < 0 || h.detailTriCount < 0 || h.bvNodeCount != 0 || h.offMeshConCount != 0)
+    throw BakeFile::Refused("a mesh tile's counts are not those of a baked tile");
+  auto part = [](std::size_t n, std::size_t each) {
+    return static_cast<std::size_t>(dtAlign4(static_cast<int>(n * each)));
+  };
+  const std::size_t verts = static_cast<std::size_t>(h.vertCount),
+                    polys = static_cast<std::size_t>(h.polyCount);
+  const std::size_t size = headerSize + part(verts, 3 * sizeof(float)) + part(polys, sizeof(dtPoly)) +
+                           part(static_cast<std::size_t>(h.maxLinkCount), sizeof(dtLink)) +
+                           part(polys, sizeof(dtPolyDetail)) +
+                           part(static_cast<std::size_t>(h.detailVertCount), 3 * sizeof(float)) +
+                           part(static_cast<std::size_t>(h.detailTriCount), 4);
+  if (bytes.size() != size) throw BakeFile::Refused("a mesh tile's size does not match its counts");
+  const unsigned char* at = bytes.data() + headerSize + part(verts, 3 * sizeof(float));
+  const unsigned char* details =
+      at + part(polys, sizeof(dtPoly)) + part(static_cast<std::size_t>(h.maxLinkCount), sizeof(dtLink));
+  const unsigned char* tris = details + part(polys, sizeof(dtPolyDetail)) +
+                              part(static_cast<std::size_t>(h.detailVertCount), 3 * sizeof(float));
+  for (std::size_t i = 0; i < polys; ++i) {
+    dtPoly p{};
+    std::memcpy(&p, at + i * sizeof(dtPoly), sizeof p);
+    if (p.vertCount < 3 || p.vertCount > DT_VERTS_PER_POLYGON || p.getType() != DT_POLYTYPE_GROUND)
+      throw BakeFile::Refused("a mesh tile has a malformed polygon");
+    for (int v = 0; v < p.vertCount; ++v) {
+      if (p.verts[v] >= verts) throw BakeFile::Refused("a mesh tile's polygon names a missing corner");
+      if (p.neis[v] != 0 && !(p.neis[v] & DT_EXT_LINK) && p.neis[v] > polys)
+        throw BakeFile::Refused("a mesh tile's polygon names a missing neighbour");
+    }
+    dtPolyDetail d{};
+    std::memcpy(&d, details + i * sizeof(dtPolyDetail), sizeof d);
+    if (static_cast<std::size_t>(d.vertBase) + d.vertCount > static_cast<std::size_t>(h.detailVertCount) ||
+        static_cast<std::size_t>(d.triBase) + d.triCount > static_cast<std::size_t>(h.detailTriCount))
+      throw BakeFile::Refused("a mesh tile's detail lies outside the tile");
+    for (std::size_t t = d.triBase; t < static_cast<std::size_t>(d.triBase) + d.triCount; ++t)
+      for (std::size_t c = 0; c < 3; ++c)
+        if (tris[4 * t + c] >= p.vertCount + d.vertCount)
+          throw BakeFile::Refused("a mesh tile's detail names a missing corner");
+  }
+}
+
 }  // namespace
 
 std::vector<unsigned char> BakeFile::Encode() const {
@@ -95,6 +146,11 @@ std::vector<unsigned char> BakeFile::Encode() const {
     Put<std::int32_t>(out, l.tz);
     Put<std::uint32_t>(out, static_cast<std::uint32_t>(l.bytes.size()));
     out.insert(out.end(), l.bytes.begin(), l.bytes.end());
+  }
+  Put<std::uint32_t>(out, static_cast<std::uint32_t>(tiles.size()));
+  for (const std::vector<unsigned char>& t : tiles) {
+    Put<std::uint32_t>(out, static_cast<std::uint32_t>(t.size()));
+    out.insert(out.end(), t.begin(), t.end());
   }
   Put<std::uint64_t>(out, Checksum(out.data(), out.size()));
   return out;
@@ -123,11 +179,20 @@ BakeFile BakeFile::Decode(std::span<const unsigned char> bytes) {
     layer.bytes.assign(data.begin(), data.end());
     file.layers.push_back(std::move(layer));
   }
+  const auto tiles = r.Take<std::uint32_t>("tile count");
+  if (tiles > r.left() / 4) throw Refused("truncated (fewer bytes than its tile count needs)");
+  file.tiles.reserve(tiles);
+  for (std::uint32_t i = 0; i < tiles; ++i) {
+    const auto size = r.Take<std::uint32_t>("tile size");
+    const auto data = r.Bytes(size, "tile data");
+    file.tiles.emplace_back(data.begin(), data.end());
+  }
   const std::size_t body = r.at();
   const auto sum = r.Take<std::uint64_t>("checksum");
   if (r.left() != 0) throw Refused("bytes after the checksum");
   if (sum != Checksum(bytes.data(), body)) throw Refused("checksum mismatch (the file is damaged)");
   for (const NavWorld::BakedLayer& l : file.layers) CheckLayer(l);
+  for (const std::vector<unsigned char>& t : file.tiles) CheckTile(t);
   return file;
 }
 

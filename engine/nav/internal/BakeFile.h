@@ -11,13 +11,16 @@ namespace engine::nav {
 
 // A baked navigation mesh kept as content, so a first launch does not rasterize the level:
 // the tile cache layers and the key (NavWorld::BakeKey) of the boxes and settings they were
-// baked from. Little-endian: the magic "PNAVBAKE", the format version, the key, the layer
-// count, each layer's tile x, tile z, byte count and bytes, then a checksum of all before it.
+// baked from, and the mesh tiles built from those layers in the order they are added.
+// Little-endian: the magic "PNAVBAKE", the format version, the key, the layer count, each
+// layer's tile x, tile z, byte count and bytes, the mesh tile count, each tile's byte count
+// and bytes, then a checksum of all before it.
 struct BakeFile {
   static constexpr std::uint32_t kVersion = 1;
 
   std::uint64_t key = 0;
   std::vector<NavWorld::BakedLayer> layers;
+  std::vector<std::vector<unsigned char>> tiles;
 
   // Thrown for a file that is not a whole, intact bake of this format.
   struct Refused : std::runtime_error {

@@ -106,10 +106,11 @@ std::uint64_t NavWorld::BakeKey(const NavBuildSettings& settings, const std::vec
 }
 
 void NavWorld::Preload(const NavBuildSettings& settings, const std::vector<SourceBox>& boxes,
-                       std::vector<BakedLayer> layers) {
+                       std::vector<BakedLayer> layers, std::vector<std::vector<unsigned char>> tiles) {
   baked_.settings = Key(settings);
   baked_.boxes = boxes;
   baked_.layers = std::move(layers);
+  baked_.tiles = std::move(tiles);
 }
 
 bool NavWorld::HasLayersFor(const NavBuildSettings& settings, const std::vector<SourceBox>& boxes) const {
@@ -204,6 +205,7 @@ bool NavWorld::Build(const NavBuildSettings& settings, const std::vector<SourceB
   const bool again = HasLayersFor(settings, boxes);
   if (!again) {
     baked_.layers.clear();
+    baked_.tiles.clear();
     baked_.settings = Key(settings);
     baked_.boxes = boxes;
     TileRasterizer rasterizer(settings, lo, hi, boxes, *compressor_);
@@ -226,11 +228,40 @@ bool NavWorld::Build(const NavBuildSettings& settings, const std::vector<SourceB
                 layer.tz);
     }
   }
-  for (int tz = 0; tz < tilesZ; ++tz)
-    for (int tx = 0; tx < tilesX; ++tx)
-      if (dtStatusFailed(cache_->buildNavMeshTilesAt(tx, tz, mesh_.get())))
-        throw std::runtime_error("navmesh bake: building tile (" + std::to_string(tx) + ", " +
-                                 std::to_string(tz) + ") failed");
+  if (again && !baked_.tiles.empty()) {
+    // Added in the order they were built, they take the same places and links as then.
+    for (const std::vector<unsigned char>& tile : baked_.tiles) {
+      auto* data = static_cast<unsigned char*>(dtAlloc(tile.size(), DT_ALLOC_PERM));
+      if (!data) throw std::runtime_error("navmesh bake: out of memory");
+      std::copy(tile.begin(), tile.end(), data);
+      if (dtStatusFailed(
+              mesh_->addTile(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
+        dtFree(data);
+        throw std::runtime_error("navmesh bake: the mesh did not take a baked tile");
+      }
+    }
+  } else {
+    // Layer by layer as the cache would build a tile position, noting the order they go in.
+    std::vector<std::array<int, 3>> order;
+    for (int tz = 0; tz < tilesZ; ++tz)
+      for (int tx = 0; tx < tilesX; ++tx) {
+        dtCompressedTileRef refs[TileRasterizer::kMaxLayers];
+        const int n = cache_->getTilesAt(tx, tz, refs, TileRasterizer::kMaxLayers);
+        for (int i = 0; i < n; ++i) {
+          if (dtStatusFailed(cache_->buildNavMeshTile(refs[i], mesh_.get())))
+            throw std::runtime_error("navmesh bake: building tile (" + std::to_string(tx) + ", " +
+                                     std::to_string(tz) + ") failed");
+          const dtCompressedTile* layer = cache_->getTileByRef(refs[i]);
+          if (layer && layer->header) order.push_back({tx, tz, layer->header->tlayer});
+        }
+      }
+    // Kept once every tile is in and linked to its neighbours: added again in this order, a
+    // tile's links are rewritten to the same bytes.
+    baked_.tiles.clear();
+    for (const auto& [tx, tz, tlayer] : order)
+      if (const dtMeshTile* tile = mesh_->getTileAt(tx, tz, tlayer); tile && tile->header)
+        baked_.tiles.emplace_back(tile->data, tile->data + tile->dataSize);
+  }
 
   carver_ = std::make_unique<TileCarver>(*cache_, *mesh_, *flagger_);
 

@@ -44,13 +44,15 @@ class NavWorld {
   void Clear();
   // A hash of everything a bake reads (settings and boxes): equal keys bake equal layers.
   static std::uint64_t BakeKey(const NavBuildSettings& settings, const std::vector<SourceBox>& boxes);
-  // The next Build from these settings and boxes takes `layers` instead of rasterizing
-  // (a bake shipped with the content).
+  // The next Build from these settings and boxes takes `layers` instead of rasterizing, and
+  // `tiles` (mesh tiles in the order they are added) instead of building them from the
+  // layers (a bake shipped with the content).
   void Preload(const NavBuildSettings& settings, const std::vector<SourceBox>& boxes,
-               std::vector<BakedLayer> layers);
+               std::vector<BakedLayer> layers, std::vector<std::vector<unsigned char>> tiles);
   // Whether a Build from these would reuse layers it already has.
   bool HasLayersFor(const NavBuildSettings& settings, const std::vector<SourceBox>& boxes) const;
   const std::vector<BakedLayer>& bakedLayers() const { return baked_.layers; }
+  const std::vector<std::vector<unsigned char>>& bakedTiles() const { return baked_.tiles; }
   bool built() const { return mesh_ != nullptr; }
   std::uint64_t version() const { return version_; }
   const NavBuildSettings& settings() const { return settings_; }
@@ -143,6 +145,8 @@ class NavWorld {
     std::array<float, 8> settings{};
     std::vector<SourceBox> boxes;
     std::vector<BakedLayer> layers;
+    // The mesh tiles built from the layers before any carving, in the order they went in.
+    std::vector<std::vector<unsigned char>> tiles;
   };
   Baked baked_;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -7,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 
 #include "engine/core/Engine.h"
@@ -94,6 +97,14 @@ TEST_F(NavBakeFileTest, AMeshLoadedFromTheFileIsTheSameAsAFreshBake) {
   EXPECT_EQ(TileBytes(loaded), TileBytes(fresh));
 }
 
+TEST_F(NavBakeFileTest, TheSameLevelBakedAgainInOneRunGivesTheSameTiles) {
+  engine::NavMesh& nav = baked->Module<engine::NavMesh>();
+  const auto first = TileBytes(nav);
+  nav.Clear();
+  ASSERT_TRUE(nav.Build());
+  EXPECT_EQ(TileBytes(nav), first);
+}
+
 TEST_F(NavBakeFileTest, AFileBakedFromOtherBoxesOrSettingsIsNotUsed) {
   struct Case {
     const char* what;
@@ -144,6 +155,37 @@ TEST_F(NavBakeFileTest, ADamagedFileIsRefusedAndTheLevelIsBakedInstead) {
     ASSERT_TRUE(nav.Build());
     EXPECT_FALSE(nav.lastBuild().fromFile);
     EXPECT_EQ(TileBytes(nav), TileBytes(baked->Module<engine::NavMesh>()));
+  }
+}
+
+TEST_F(NavBakeFileTest, AnIntactFileWithMalformedContentIsRefused) {
+  const BakeFile good = BakeFile::Decode(ReadBytes(file));
+  ASSERT_FALSE(good.layers.empty());
+  ASSERT_FALSE(good.tiles.empty());
+  const std::size_t meshHeader = static_cast<std::size_t>(dtAlign4(sizeof(dtMeshHeader)));
+  struct Case {
+    const char* what;
+    void (*damage)(BakeFile&, std::size_t);
+  };
+  const Case cases[] = {
+      {"a layer cut short", [](BakeFile& f, std::size_t) { f.layers[0].bytes.pop_back(); }},
+      {"a layer on another tile", [](BakeFile& f, std::size_t) { f.layers[0].tx += 1; }},
+      {"a mesh tile cut short", [](BakeFile& f, std::size_t) { f.tiles[0].resize(f.tiles[0].size() - 4); }},
+      {"a polygon corner past the tile's corners",
+       [](BakeFile& f, std::size_t header) {
+         dtMeshHeader h{};
+         std::memcpy(&h, f.tiles[0].data(), sizeof h);
+         const std::size_t poly = header + static_cast<std::size_t>(dtAlign4(h.vertCount * 12));
+         const unsigned short bad = static_cast<unsigned short>(h.vertCount);
+         std::memcpy(f.tiles[0].data() + poly + offsetof(dtPoly, verts), &bad, sizeof bad);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BakeFile damaged = good;
+    c.damage(damaged, meshHeader);
+    // Written whole, with a checksum that matches: only the content is wrong.
+    EXPECT_THROW(BakeFile::Decode(damaged.Encode()), BakeFile::Refused);
   }
 }
 
