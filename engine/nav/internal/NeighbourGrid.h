@@ -21,6 +21,8 @@ class NeighbourGrid {
   void Build(const std::vector<Item>& items, float cell);
   // Calls `visit(item)` for every item whose centre lies in the square of half size
   // `range` around (x, z), each once; in no particular order.
+  // Every item, in the order of the cells: one cell's items, then the next cell's.
+  const std::vector<Item>& items() const { return sorted_; }
   template <class F>
   void Query(float x, float z, float range, F&& visit) const {
     if (cells_.empty()) return;
