@@ -15,7 +15,7 @@
 namespace engine::nav {
 namespace {
 
-constexpr float kGridCell = 3.0f;
+constexpr float kGridCell = 2.0f;
 constexpr float kLookOutRadii = 12.0f;  // neighbours and walls within this many radii matter
 constexpr float kStandingReach = 1.0f;  // covers contact with agents up to this radius
 constexpr float kSeparationWeight = 1.0f;
