@@ -205,8 +205,8 @@ read -r start peak end warm_day warm after slope samples < <(awk -F, -v days="$d
 
 memory="memory: too few days ($days) to judge; a soak of 50 days or more does"
 if [ "$days" -ge 50 ] && [ "$samples" -gt 0 ]; then
-  growth=$(awk -v a="$after" -v w="$warm" 'BEGIN { printf "%.1f", a - w }')
-  figures="the warm-up (days 1-$warm_day) peaks at $warm MB, the rest at $after MB: $growth MB up, at most $limit_mb allowed"
+  growth=$(awk -v a="$after" -v w="$warm" 'BEGIN { printf "%+.1f", a - w }')
+  figures="the warm-up (days 1-$warm_day) peaks at $warm MB, the rest at $after MB ($growth MB; at most +$limit_mb allowed)"
   if awk -v g="$growth" -v l="$limit_mb" 'BEGIN { exit !(g <= l) }'; then
     memory="memory: flat: $figures"
   else
