@@ -61,6 +61,8 @@ void Brain::Reset() {
   closeSince_ = -1.0;
   withdrawUntil_ = 0.0;
   nextRetarget_ = 0.0;
+  strikes_ = 0;
+  handOverFirst_ = false;
   visit_ = Visit::None;
   tapped_ = false;
   fruitlessMoney_ = -1;
@@ -98,6 +100,7 @@ const SeenCriminal* Brain::Choose(const Sight& sight) {
     target_ = nearest ? nearest->criminal : nullptr;
     phase_ = Phase::Approach;
     closeSince_ = -1.0;
+    strikes_ = 0;
   }
   return nearest;
 }
@@ -115,6 +118,8 @@ Order Brain::Chase(const Sight& sight, const SeenCriminal& target) {
     // The strike is over and the criminal still stands: a touch that goes on starts no new
     // attack, so step off and touch again.
     phase_ = Phase::Approach;
+    if (!target.stunned && ++strikes_ >= STRIKES_BEFORE_HANDING_OVER && sight.carried > 0)
+      handOverFirst_ = true;
     if (!target.stunned && d < WITHDRAW_DISTANCE) return BackOff(sight, target.position);
   }
   if (phase_ == Phase::Withdraw) {
@@ -238,6 +243,7 @@ std::optional<Order> Brain::FollowGuide(const Sight& sight) {
       target_ = guide.criminal;
       phase_ = Phase::Approach;
       closeSince_ = -1.0;
+      strikes_ = 0;
     }
     goal_ = Goal::Guide;
     return Chase(sight, *seen);
@@ -311,7 +317,8 @@ Order Brain::Decide(const Sight& sight) {
                              : Go(Goal::EndDay, sight.endOfDay.position, STATION_ARRIVE);
   // On the prison pad he stands until the stack is handed over: it empties only once every
   // prisoner is in a cell.
-  if (DeliveryDue(sight)) return Go(Goal::Deliver, sight.station, STATION_ARRIVE);
+  if (sight.carried == 0) handOverFirst_ = false;
+  if (DeliveryDue(sight) || handOverFirst_) return Go(Goal::Deliver, sight.station, STATION_ARRIVE);
   const SeenCriminal* target = Choose(sight);
   if (!target) {
     goal_ = Goal::Wait;

@@ -76,6 +76,11 @@ class Brain {
   static constexpr float LEAVE_DISTANCE = 3.0f;
   // A highlighted button that did not take is pressed again after this long.
   static constexpr double TAP_AGAIN_SECONDS = 0.5;
+  // Strikes at one criminal that leave him standing: the toughest take two blows of the first
+  // bat, so a third means something breaks the strike off before its blow lands. Prisoners
+  // close behind the officer do that (their touch ending calls off his attack) when he darts
+  // about a cornered criminal; with them handed over first, nobody is behind him.
+  static constexpr std::int32_t STRIKES_BEFORE_HANDING_OVER = 3;
 
   Order Decide(const Sight& sight);
   // Starts over (a new scene): no target, nothing counted as being under way.
@@ -114,6 +119,8 @@ class Brain {
   double withdrawUntil_ = 0.0;
   double nextRetarget_ = 0.0;
   std::int32_t arrests_ = 0;
+  std::int32_t strikes_ = 0;    // at the target, that left him standing
+  bool handOverFirst_ = false;  // the prisoners go to the prison before the next strike
 
   Visit visit_ = Visit::None;
   glm::vec3 visitFrom_{0.0f};  // where he set off for the pad

@@ -1,20 +1,23 @@
-// The autopilot on the shipped game, in game seconds per wall second (the goal is 1000 times
+// The autopilot on the shipped game, in game seconds per second (the goal is 1000 times
 // real time on one core).
 //
 // OfficerOnlyFrame, the baseline: the default city with nobody but the officer, as
 // `patrol --headless` runs it. AutopilotDay: whole working days as `patrol --headless
 // --autopilot` plays them from a first launch, scene load to restart; it quotes the played
 // frames alone (played_x_real_time) and the whole day with its start-up (day_x_real_time),
-// the heap allocations of a played frame, and its played frame against the baseline's frame
-// of the same run (frame_vs_officer_only). AutopilotSample: the bot's own cost per frame over
-// one minute of chasing, striking, handcuffing and walking to the station, looped: a second
-// bot watches the same scene and decides the same things, and only its look, decision and
-// steering are timed, not the game's frame (its taps are never made).
+// each by the wall clock and by this thread's processor time (the _cpu figures: what one
+// core spends, whatever else the machine runs), the heap allocations of a played frame, and
+// its played frame against the baseline's frame of the same run (frame_vs_officer_only, in
+// processor time). AutopilotSample: the bot's own cost per frame over one minute of chasing,
+// striking, handcuffing and walking to the station, looped: a second bot watches the same
+// scene and decides the same things, and only its look, decision and steering are timed,
+// not the game's frame (its taps are never made).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -34,6 +37,14 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) {
   return std::chrono::duration<double>(d).count();
+}
+
+// This thread's processor time: on a shared machine the wall clock also counts the time
+// the thread waited for a core, and the goal is about the cost on one core.
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 std::unique_ptr<engine::Engine> FirstLaunch(const std::filesystem::path& data, bool autopilot,
@@ -68,10 +79,12 @@ void OfficerOnlyFrame(benchmark::State& state) {
   constexpr int kFrames = 600;
   std::unique_ptr<engine::Engine> e = FirstLaunch(data, false);
   e->RunFrames(120, kDt);
-  double wall = 0.0;
+  double wall = 0.0, cpu = 0.0;
   for (auto _ : state) {
     const auto start = Clock::now();
+    const double cpuStart = CpuSeconds();
     for (int i = 0; i < kFrames; ++i) e->Frame(kDt);
+    cpu += CpuSeconds() - cpuStart;
     const double s = Seconds(Clock::now() - start);
     state.SetIterationTime(s);
     wall += s;
@@ -79,10 +92,11 @@ void OfficerOnlyFrame(benchmark::State& state) {
   e.reset();
   std::filesystem::remove_all(data);
   const double frames = static_cast<double>(state.iterations()) * kFrames;
-  const double us = wall * 1e6 / frames;
-  OfficerFrames().push_back(us);
-  state.counters["us_per_frame"] = us;
+  OfficerFrames().push_back(cpu * 1e6 / frames);
+  state.counters["us_per_frame"] = wall * 1e6 / frames;
+  state.counters["cpu_us_per_frame"] = cpu * 1e6 / frames;
   state.counters["x_real_time"] = frames * kDt / wall;
+  state.counters["x_real_time_cpu"] = frames * kDt / cpu;
 }
 BENCHMARK(OfficerOnlyFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
@@ -96,12 +110,14 @@ void AutopilotDay(benchmark::State& state) {
   // Ten game minutes a day is far more than the bot needs; a day that takes longer is stuck.
   constexpr int kCap = 10 * kMinute;
   double gameSeconds = 0.0, wallSeconds = 0.0, startupSeconds = 0.0;
+  double cpuSeconds = 0.0, startupCpu = 0.0;
   std::int64_t frames = 0, played = 0;
   std::uint64_t allocations = 0, allocatingFrames = 0;
   for (auto _ : state) {
     std::unique_ptr<engine::Engine> e = FirstLaunch(data, true, false);
     patrol::RunTally tally;
     auto start = Clock::now();
+    double cpuStart = CpuSeconds();
     e->LoadSceneNow(0);
     std::size_t finished = 0;
     bool first = true;  // the next frame is the day's first
@@ -113,6 +129,7 @@ void AutopilotDay(benchmark::State& state) {
       const std::uint64_t made = bench::AllocationCount() - before;
       if (today && first) {
         startupSeconds += Seconds(Clock::now() - start);
+        startupCpu += CpuSeconds() - cpuStart;
         first = false;
         continue;
       }
@@ -126,9 +143,13 @@ void AutopilotDay(benchmark::State& state) {
       }
       finished = tally.days().size();
       // The day before ended in this frame, and its restart loaded this day's scene.
-      if (finished + 1 == day) start = Clock::now();
+      if (finished + 1 == day) {
+        start = Clock::now();
+        cpuStart = CpuSeconds();
+      }
     }
     const auto stop = Clock::now();
+    const double cpuStop = CpuSeconds();
     if (tally.days().size() < day) {
       state.SkipWithError("a day did not end within ten game minutes");
       break;
@@ -138,23 +159,27 @@ void AutopilotDay(benchmark::State& state) {
     gameSeconds += tally.days()[day - 1].seconds;
     frames += tally.days()[day - 1].frames;
     wallSeconds += wall;
+    cpuSeconds += cpuStop - cpuStart;
   }
   std::filesystem::remove_all(data);
   if (wallSeconds <= 0.0) return;
   const double iterations = static_cast<double>(state.iterations());
-  const double playedUs =
-      (wallSeconds - startupSeconds) * 1e6 /
-      static_cast<double>(std::max<std::int64_t>(1, frames - static_cast<std::int64_t>(iterations)));
+  const double playedFrames = static_cast<double>(std::max<std::int64_t>(1, frames - state.iterations()));
+  const double playedCpuUs = (cpuSeconds - startupCpu) * 1e6 / playedFrames;
   state.counters["day_x_real_time"] = gameSeconds / wallSeconds;
   state.counters["played_x_real_time"] = gameSeconds / (wallSeconds - startupSeconds);
+  state.counters["day_x_real_time_cpu"] = gameSeconds / cpuSeconds;
+  state.counters["played_x_real_time_cpu"] = gameSeconds / (cpuSeconds - startupCpu);
   state.counters["startup_ms"] = startupSeconds * 1e3 / iterations;
+  state.counters["startup_cpu_ms"] = startupCpu * 1e3 / iterations;
   state.counters["game_s_per_day"] = gameSeconds / iterations;
-  state.counters["us_per_played_frame"] = playedUs;
+  state.counters["us_per_played_frame"] = (wallSeconds - startupSeconds) * 1e6 / playedFrames;
+  state.counters["cpu_us_per_played_frame"] = playedCpuUs;
   const double p = static_cast<double>(std::max<std::int64_t>(1, played));
   state.counters["allocs_per_played_frame"] = static_cast<double>(allocations) / p;
   state.counters["allocating_frames_pct"] = 100.0 * static_cast<double>(allocatingFrames) / p;
   if (const double officer = Median(OfficerFrames()); officer > 0.0)
-    state.counters["frame_vs_officer_only"] = playedUs / officer;
+    state.counters["frame_vs_officer_only"] = playedCpuUs / officer;
 }
 BENCHMARK(AutopilotDay)->Arg(1)->Arg(3)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -126,7 +126,17 @@ void Animator::Advance(Playing& p, float dt, bool raise) {
   if (!raise || !p.def) return;
   const float after = Normalized(p);
   const std::uint64_t entry = entries_;
-  const std::string state = p.name;      // a listener may switch states and so replace `p`
+  // A listener may switch states and so replace `p`: the name is copied before the first
+  // one hears it (and only then, as most frames raise nothing).
+  std::string state;
+  bool named = false;
+  auto name = [&]() -> const std::string& {
+    if (!named) {
+      state = p.name;
+      named = true;
+    }
+    return state;
+  };
   const AnimatorStateDef& def = *p.def;  // lives in the controller, whatever replaces `p`
   const bool loop = def.loop;
   // Each authored moment once per play, on the frame that reaches it.
@@ -139,12 +149,12 @@ void Animator::Advance(Playing& p, float dt, bool raise) {
     for (int k = loop ? static_cast<int>(std::floor(std::max(before, 0.0f))) : 0; k <= lastPlay; ++k) {
       const float at = static_cast<float>(k) + e.normalizedTime;
       if (at >= lo && at < hi) {
-        AnimationEvent.Raise(state, e.name);
+        AnimationEvent.Raise(name(), e.name);
         if (entries_ != entry || !IsAlive()) return;
       }
     }
   }
-  if (!loop && lo <= 1.0f && 1.0f < hi) StateFinished.Raise(state);
+  if (!loop && lo <= 1.0f && 1.0f < hi) StateFinished.Raise(name());
 }
 
 void Animator::Step(float dt) {

@@ -1,6 +1,7 @@
 #include "engine/anim/PoseRig.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/PoseLibrary.h"
@@ -20,6 +21,18 @@ GameObject* FindDescendant(const Transform& root, const std::string& name) {
     if (GameObject* found = FindDescendant(*child, name)) return found;
   }
   return nullptr;
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+bool SameBindings(const std::vector<PoseBinding>& a, const std::vector<PoseBinding>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].pattern != b[i].pattern || a[i].pose != b[i].pose) return false;
+  return true;
 }
 
 float PlayPhase(float normalizedTime, bool loops) {
@@ -50,6 +63,7 @@ void PoseRig::Rebind() {
   for (std::size_t i = 0; i < kPoseBoneCount; ++i) {
     Slot& s = bones_[i];
     s.object = FindDescendant(transform(), *names[i]);
+    s.posed = false;
     if (GameObject* go = s.object.Get()) {
       s.restPosition = go->transform().localPosition();
       s.restRotation = go->transform().localRotation();
@@ -74,20 +88,43 @@ void PoseRig::Apply(const Pose& pose) {
   for (std::size_t i = 0; i < kPoseBoneCount; ++i) {
     GameObject* go = bones_[i].object.Get();
     if (!go) continue;
-    go->transform().SetLocalRotation(bones_[i].restRotation * Transform::FromEuler(pose.euler[i]));
-    go->transform().SetLocalPosition(bones_[i].restPosition + pose.offset[i] * hipHeight);
+    Slot& s = bones_[i];
+    Transform& t = go->transform();
+    const glm::vec3& angles = pose.euler[i];
+    if (!s.posed || !SameBits(angles, s.lastAngles) || !SameBits(t.localRotation(), s.lastRotation)) {
+      t.SetLocalRotation(s.restRotation * Transform::FromEuler(angles));
+      s.posed = true;
+      s.lastAngles = angles;
+      s.lastRotation = t.localRotation();
+    }
+    t.SetLocalPosition(s.restPosition + pose.offset[i] * hipHeight);
   }
+}
+
+PoseKind PoseRig::KindFor(const std::string& state, Pick& pick) {
+  if (!SameBindings(poses, pickedWith_) || useDefaultPoses != pickedWithDefaults_) {
+    pickedWith_ = poses;
+    pickedWithDefaults_ = useDefaultPoses;
+    currentPick_.valid = false;
+    previousPick_.valid = false;
+  }
+  if (!pick.valid || pick.state != state) {
+    pick.kind = PoseLibrary::ForState(state, poses, useDefaultPoses);
+    pick.state = state;
+    pick.valid = true;
+  }
+  return pick.kind;
 }
 
 void PoseRig::LateUpdate() {
   if (!bound_) Rebind();
   Animator* a = FindAnimator();
   if (!a || a->CurrentStateName().empty()) return;
-  current_ = PoseLibrary::ForState(a->CurrentStateName(), poses, useDefaultPoses);
+  current_ = KindFor(a->CurrentStateName(), currentPick_);
   Pose pose =
       PoseLibrary::Evaluate(current_, PlayPhase(a->normalizedTime(), a->currentLoops()), a->stateTime());
   if (a->IsInTransition() && !a->PreviousStateName().empty()) {
-    const PoseKind before = PoseLibrary::ForState(a->PreviousStateName(), poses, useDefaultPoses);
+    const PoseKind before = KindFor(a->PreviousStateName(), previousPick_);
     const Pose old = PoseLibrary::Evaluate(before, PlayPhase(a->PreviousNormalizedTime(), a->previousLoops()),
                                            a->stateTime());
     pose = Pose::Blend(old, pose, a->TransitionWeight());

@@ -52,11 +52,28 @@ class PoseRig : public Component {
     Handle<GameObject> object;
     glm::vec3 restPosition{0.0f};
     glm::quat restRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The angles last turned and the rotation they gave: while the bone still holds that
+    // rotation, the same angles would give it again.
+    bool posed = false;
+    glm::vec3 lastAngles{0.0f};
+    glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  };
+  // A state name and the movement it picked: the pick holds until the name changes, or the
+  // bindings it was made with.
+  struct Pick {
+    bool valid = false;
+    std::string state;
+    PoseKind kind = PoseKind::Idle;
   };
   Animator* FindAnimator();
   void Apply(const Pose& pose);
+  PoseKind KindFor(const std::string& state, Pick& pick);
 
   std::array<Slot, kPoseBoneCount> bones_{};
+  Pick currentPick_;
+  Pick previousPick_;
+  std::vector<PoseBinding> pickedWith_;
+  bool pickedWithDefaults_ = true;
   PoseKind current_ = PoseKind::Idle;
   bool bound_ = false;
 };

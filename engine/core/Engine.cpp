@@ -164,6 +164,12 @@ void Engine::LoadSceneNow(int buildIndex) {
   for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnSceneUnloading();
   scene_->ClearForSceneLoad();
   activeScene_ = buildIndex;
+  // A scene starts as it would on a fresh launch: the random stream from its seed and the
+  // fixed steps in phase with this scene's first frame. Otherwise what the last scene drew,
+  // and where its fixed clock stood, would leak into this one, and a game loaded from its
+  // save would play on differently from the one that never quit.
+  random_.Restart();
+  fixedAccumulator_ = 0.0;
   loader_(*this, buildIndex);
   for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i].module->OnSceneLoaded();
   SceneLoaded.Raise(buildIndex);

@@ -83,7 +83,9 @@ class Engine {
   std::size_t RuntimeAssetCount() const { return runtimeAssets_.size(); }
 
   // Scenes by build index. The loader fills a fresh scene; loading replaces the current
-  // scene (every old object destroyed with its callbacks) at the end of the frame.
+  // scene (every old object destroyed with its callbacks) at the end of the frame. Each load
+  // restarts the random stream from its seed and the fixed steps from a whole step, as a
+  // fresh launch has them; the clocks themselves run on.
   using SceneLoader = std::function<void(Engine&, int buildIndex)>;
   void SetSceneLoader(SceneLoader loader, int sceneCount);
   int SceneCount() const { return sceneCount_; }

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Delegate.h"
@@ -15,7 +16,21 @@ class Event {
  public:
   using Handler = Delegate<void(Args...)>;
 
-  void Subscribe(Handler h) { entries_.push_back({std::move(h), true}); }
+  Event() = default;
+  // A copy has the same live subscriptions.
+  Event(const Event& other) { CopyFrom(other); }
+  Event& operator=(const Event& other) {
+    if (this != &other) {
+      entries_.clear();
+      CopyFrom(other);
+    }
+    return *this;
+  }
+  Event(Event&&) noexcept = default;
+  Event& operator=(Event&&) noexcept = default;
+  ~Event() = default;
+
+  void Subscribe(Handler h) { entries_.push_back(std::make_unique<Entry>(Entry{std::move(h), true})); }
   template <class T>
   void Subscribe(T* object, void (T::*method)(Args...)) {
     Subscribe(Handler(object, method));
@@ -23,8 +38,8 @@ class Event {
   // Removes the last matching subscription, like removing a delegate from a multicast list.
   bool Unsubscribe(const Handler& h) {
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-      if (it->live && it->handler == h) {
-        it->live = false;
+      if ((*it)->live && (*it)->handler == h) {
+        (*it)->live = false;
         Compact();
         return true;
       }
@@ -36,7 +51,7 @@ class Event {
     return Unsubscribe(Handler(object, method));
   }
   void Clear() {
-    for (auto& e : entries_) e.live = false;
+    for (auto& e : entries_) e->live = false;
     Compact();
   }
 
@@ -52,18 +67,21 @@ class Event {
       Raising(const Raising&) = delete;
       Raising& operator=(const Raising&) = delete;
     } guard(*this);
+    // Entries stay where they are while raising: one subscribed by a handler only grows
+    // the list, and removed ones are only marked until the outermost raise ends. So the
+    // handler is called in place, without a copy of it.
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-      if (!entries_[i].live) continue;
-      Handler h = entries_[i].handler;  // the handler may unsubscribe itself
-      h(args...);
+      const Entry& entry = *entries_[i];
+      if (!entry.live) continue;
+      entry.handler(args...);
     }
   }
   void operator()(Args... args) { Raise(args...); }
 
   std::size_t Count() const {
     return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.live; }));
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->live; }));
   }
   bool Empty() const { return Count() == 0; }
 
@@ -74,9 +92,15 @@ class Event {
   };
   void Compact() {
     if (raising_ > 0) return;
-    std::erase_if(entries_, [](const Entry& e) { return !e.live; });
+    std::erase_if(entries_, [](const auto& e) { return !e->live; });
   }
-  std::vector<Entry> entries_;
+  void CopyFrom(const Event& other) {
+    for (const auto& e : other.entries_)
+      if (e->live) entries_.push_back(std::make_unique<Entry>(*e));
+  }
+  // Each entry on its own, so a subscription made while raising cannot move the handler
+  // being called.
+  std::vector<std::unique_ptr<Entry>> entries_;
   int raising_ = 0;
 };
 

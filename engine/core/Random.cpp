@@ -1,6 +1,21 @@
 #include "engine/core/Random.h"
 
 namespace engine {
+namespace {
+
+// A strong 64-bit mix, so neighbouring seeds and stream numbers give unrelated generator seeds.
+std::uint64_t Mix(std::uint64_t x) {
+  x += 0x9e3779b97f4a7c15ull;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+  return x ^ (x >> 31);
+}
+
+}  // namespace
+
+void Random::StartStream(std::uint64_t stream) {
+  gen_.seed(Mix(Mix(seed_) ^ stream));
+}
 
 // Own arithmetic instead of std distributions, whose results differ between libraries.
 int Random::Range(int min, int maxExclusive) {

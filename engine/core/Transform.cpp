@@ -40,12 +40,14 @@ void Transform::InvalidateSubtree() {
 }
 
 // Out of line: callers reach transforms through handles that may read null, and the
-// compiler would flag every such inlined read as a possible null dereference.
+// compiler would flag every such inlined read as a possible null dereference. A root's
+// world pose is its local one to the bit (see Recompute): reading it does not bring the
+// cache up to date, which for a crowd of walkers moved every frame is most reads.
 glm::vec3 Transform::position() const {
-  return World().position;
+  return parent_ ? World().position : localPosition_;
 }
 glm::quat Transform::rotation() const {
-  return World().rotation;
+  return parent_ ? World().rotation : localRotation_;
 }
 glm::vec3 Transform::lossyScale() const {
   return World().scale;

@@ -112,17 +112,19 @@ class Transform {
   void InvalidateSubtree();
   void DetachFromParent();
 
+  // What a write to the local pose touches comes first and together (the local pose, the
+  // parent and the stale marks), so moving a root object reads one stretch of memory.
   GameObject& owner_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
-  bool buriedChildren_ = false;  // holds destroyed children until the scene unlinks them
-  mutable WorldPose world_;
-  mutable glm::mat4 inverse_{1.0f};
   mutable bool stale_ = true;
   mutable bool inverseStale_ = true;
+  bool buriedChildren_ = false;  // holds destroyed children until the scene unlinks them
+  std::vector<Transform*> children_;
+  mutable WorldPose world_;
+  mutable glm::mat4 inverse_{1.0f};
 };
 
 }  // namespace engine

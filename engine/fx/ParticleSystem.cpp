@@ -131,6 +131,8 @@ void ParticleSystem::EmitOne() {
 }
 
 void ParticleSystem::Age(float dt) {
+  // Most systems stand idle most frames: nothing to age, and no need to ask where they are.
+  if (particles_.empty()) return;
   const glm::vec3 fall(0.0f, -kGravity * gravity * dt, 0.0f);
   const glm::vec3 axis = transform().position();
   const float turn = glm::radians(orbitSpeed) * dt;

@@ -12,6 +12,14 @@ std::string BoxCollider::SettingsError() const {
   return Collider::SettingsError();
 }
 
+Collider::ShapeSettings BoxCollider::Settings() const {
+  ShapeSettings s = Collider::Settings();
+  s[3] = size.x;
+  s[4] = size.y;
+  s[5] = size.z;
+  return s;
+}
+
 physics::Shape3D BoxCollider::ShapeAt(const physics::PoseSample& pose) const {
   return physics::Shape3D::Box(pose.point, pose.rotation, glm::abs(size * pose.scale) * 0.5f);
 }

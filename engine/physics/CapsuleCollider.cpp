@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/common.hpp>
 
@@ -12,6 +13,14 @@ std::string CapsuleCollider::SettingsError() const {
   if (!std::isfinite(height) || height < 0.0f) return "height must be a finite number >= 0";
   if (direction < 0 || direction > 2) return "direction must be 0 (X), 1 (Y) or 2 (Z)";
   return Collider::SettingsError();
+}
+
+Collider::ShapeSettings CapsuleCollider::Settings() const {
+  ShapeSettings s = Collider::Settings();
+  s[3] = radius;
+  s[4] = height;
+  std::memcpy(&s[5], &direction, sizeof direction);
+  return s;
 }
 
 physics::Shape3D CapsuleCollider::ShapeAt(const physics::PoseSample& pose) const {

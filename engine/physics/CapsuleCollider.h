@@ -17,6 +17,7 @@ class CapsuleCollider : public Collider {
 
   std::string SettingsError() const override;
   physics::Shape3D ShapeAt(const physics::PoseSample& pose) const override;
+  ShapeSettings Settings() const override;
 };
 
 }  // namespace engine

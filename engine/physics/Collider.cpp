@@ -41,6 +41,10 @@ physics::Shape3D Collider::WorldShape() const {
   return ShapeAt(physics::SamplePose(transform(), center));
 }
 
+Collider::ShapeSettings Collider::Settings() const {
+  return {center.x, center.y, center.z, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+}
+
 std::string Collider::SettingsError() const {
   if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(center.z))
     return "center must be finite";

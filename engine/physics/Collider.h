@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -38,6 +39,10 @@ class Collider : public Component {
   virtual std::string SettingsError() const;
   // The world shape for a sampled pose (pose.point is `center` in world space).
   virtual physics::Shape3D ShapeAt(const physics::PoseSample& pose) const = 0;
+  // Every setting the shape is made from besides the pose, as raw numbers: the same pose
+  // and the same settings make the same shape.
+  using ShapeSettings = std::array<float, 8>;
+  virtual ShapeSettings Settings() const;
 
  protected:
   std::string Describe() const;  // "BoxCollider on 'Zone'", for messages

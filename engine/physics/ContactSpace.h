@@ -33,6 +33,8 @@ class ContactSpace {
   std::size_t ColliderCount() const { return entries_.size() - free_.size(); }
   std::size_t ContactCount() const { return tracker_.Count(); }
   Component* ColliderAt(std::uint32_t slot) const { return entries_[slot].collider; }
+  // Unique to one registration: a slot taken again by another collider gets a new one.
+  std::uint64_t SerialAt(std::uint32_t slot) const { return entries_[slot].serial; }
 
  protected:
   // Recomputes the slot's world shape; false when it cannot make one (bad settings, or a

@@ -1,5 +1,7 @@
 #include "engine/physics/Space3D.h"
 
+#include <cstring>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Overlap3D.h"
@@ -13,14 +15,28 @@ Collider& Space3D::ColliderOf(std::uint32_t slot) const {
 }
 
 bool Space3D::Refresh(std::uint32_t slot, std::uint64_t& chainKey, Aabb& bounds) {
-  if (slot >= shapes_.size()) shapes_.resize(slot + 1);
+  if (slot >= shapes_.size()) {
+    shapes_.resize(slot + 1);
+    made_.resize(slot + 1);
+  }
   const Collider& c = ColliderOf(slot);
+  Made& made = made_[slot];
+  const std::uint64_t serial = SerialAt(slot);
+  const std::uint32_t version = c.transform().worldVersion();
+  const Collider::ShapeSettings settings = c.Settings();
+  if (made.serial == serial && made.worldVersion == version &&
+      std::memcmp(&made.settings, &settings, sizeof settings) == 0) {
+    chainKey = made.chainKey;
+    bounds = shapes_[slot].Bounds();
+    return true;
+  }
   const PoseSample pose = SamplePose(c.transform(), c.center);
   chainKey = pose.chainKey;
   // Settings were checked when the collider woke; values changed since then that make
   // no shape (NaN, a negative radius) show up in the bounds and leave it out.
   shapes_[slot] = c.ShapeAt(pose);
   bounds = shapes_[slot].Bounds();
+  made = {serial, version, settings, chainKey};
   return true;
 }
 

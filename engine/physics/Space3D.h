@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/physics/Collider.h"
+
 #include "engine/physics/ContactSpace.h"
 #include "engine/physics/Shapes.h"
 
@@ -28,7 +30,16 @@ class Space3D final : public ContactSpace {
   void Notify(Component& receiver, std::uint32_t otherSlot, ContactKind kind, bool enter) override;
 
  private:
+  // What each slot's shape was made from: an unchanged transform (its world version) and
+  // unchanged settings make the same shape again, so it is kept.
+  struct Made {
+    std::uint64_t serial = 0;  // 0: nothing made yet
+    std::uint32_t worldVersion = 0;
+    Collider::ShapeSettings settings{};
+    std::uint64_t chainKey = 0;
+  };
   std::vector<Shape3D> shapes_;
+  std::vector<Made> made_;
 };
 
 }  // namespace engine::physics

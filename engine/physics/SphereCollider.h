@@ -11,6 +11,7 @@ class SphereCollider : public Collider {
 
   std::string SettingsError() const override;
   physics::Shape3D ShapeAt(const physics::PoseSample& pose) const override;
+  ShapeSettings Settings() const override;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "framework/bootstrap/Bootstrap.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Engine.h"
 #include "engine/signals/SignalBus.h"
@@ -28,6 +29,9 @@ void Bootstrap::Start() {
   CollectSystems();
   ProcessInstallers();
   PublishRecords();
+  // Each working day draws from its own stream, set by the run's seed and the day alone, so
+  // a day loaded from the save plays as the same day played on without quitting does.
+  engine().random().StartStream(static_cast<std::uint32_t>(playerData_->DayWorking));
   GamePreStartEvent.Raise();
   GameStartEvent.Raise();
   LaunchStates();

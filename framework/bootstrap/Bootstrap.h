@@ -22,7 +22,8 @@ namespace Morvane {
 
 // The one object that starts the game and then drives it: it gathers the systems, runs the
 // installers, publishes the shared records, raises the start events, enters the launch states
-// and from then on forwards the frame calls to the current game state.
+// and from then on forwards the frame calls to the current game state. Once the record is
+// loaded the game's random stream is the working day's own.
 class Bootstrap : public Singleton<Bootstrap> {
  public:
   // The UI manager starts first (lower order), so its screens are registered for injection

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "autopilot/Brain.h"
+#include "criminals/EnemyBaseFSM.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "player/PlayerDataComponent.h"
@@ -215,6 +216,64 @@ TEST_F(UpgradeVisit, APadThatSellsNothingIsLeftAndNotVisitedAgainUntilTheMoneyCh
   s.money = 40;
   EXPECT_EQ(brain.Decide(s).point, kUpgradePad);
   EXPECT_EQ(brain.goal(), Goal::Upgrade);
+}
+
+class BrokenStrikes : public BrainPriorities {
+ protected:
+  // `strikes` attacks at a criminal a metre off, each called off before its blow: a frame of
+  // attacking, then one of walking again with the criminal still standing.
+  Order StrikeAndLose(Brain& brain, Sight& s, int strikes) {
+    Order o;
+    for (int i = 0; i < strikes; ++i) {
+      s.time += 1.0 / 60.0;
+      s.activity = autopilot::OfficerActivity::Attacking;
+      s.engaged = &criminal;
+      brain.Decide(s);
+      s.time += 1.0 / 60.0;
+      s.activity = autopilot::OfficerActivity::Moving;
+      o = brain.Decide(s);
+    }
+    return o;
+  }
+  Sight Chasing(int carried) {
+    Sight s = Standing();
+    s.capacity = 5;
+    s.carried = carried;
+    s.atLarge = {{&criminal, s.officerPosition + glm::vec3(1.0f, 0.0f, 0.0f), false}};
+    return s;
+  }
+  EnemyBaseFSM& criminal = engine.scene().CreateGameObject("Criminal").AddComponent<EnemyBaseFSM>();
+};
+
+TEST_F(BrokenStrikes, AfterAThirdStrikeCalledOffThePrisonersBehindHimAreHandedOverFirst) {
+  Brain brain;
+  Sight s = Chasing(2);
+  brain.Decide(s);
+  StrikeAndLose(brain, s, Brain::STRIKES_BEFORE_HANDING_OVER - 1);
+  EXPECT_EQ(brain.goal(), Goal::Chase) << "two blows are what the toughest criminal takes";
+  StrikeAndLose(brain, s, 1);
+  s.time += 1.0 / 60.0;
+  const Order o = brain.Decide(s);
+  EXPECT_EQ(brain.goal(), Goal::Deliver);
+  EXPECT_EQ(o.kind, Order::Kind::Walk);
+  EXPECT_EQ(o.point, kStation);
+  // All the way to the cells, though the criminal is still as near.
+  s.time += 1.0;
+  EXPECT_EQ(brain.Decide(s).point, kStation);
+  // Handed over: back after him.
+  s.carried = 0;
+  s.time += 1.0;
+  brain.Decide(s);
+  EXPECT_EQ(brain.goal(), Goal::Chase);
+  EXPECT_EQ(brain.target(), &criminal);
+}
+
+TEST_F(BrokenStrikes, WithNobodyBehindHimHeKeepsStriking) {
+  Brain brain;
+  Sight s = Chasing(0);
+  brain.Decide(s);
+  StrikeAndLose(brain, s, 2 * Brain::STRIKES_BEFORE_HANDING_OVER);
+  EXPECT_EQ(brain.goal(), Goal::Chase);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "criminals/EnemySpawnSystem.h"
 #include "criminals/PartLevelComponent.h"
 #include "support/DayRecords.h"
+#include "support/FieldSetter.h"
 #include "support/OfficerWorld.h"
 
 namespace criminaltest {
@@ -162,6 +163,9 @@ class DayRise : public CrimeRate, public ::testing::WithParamInterface<Rise> {};
 
 TEST_P(DayRise, RaisesEveryThirdDayWithinTheShare) {
   const Rise row = GetParam();
+  // The schedule is content (the shipped city raises every day); these rows are about a rise
+  // every third day.
+  support::SetField(BootConfig(), "_updateCrimeRateWorkingDay", 3);
   Start({4, 4, 4}, [row](Morvane::PlayerData& save, Morvane::GameData&) {
     save.DayWorking = row.dayWorking;
     save.LastUpdateCrimeRateByDayWorking = row.lastRise;

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "TestSystems.h"
 #include "engine/signals/SignalBus.h"
 #include "framework/records/SaveExtension.h"
@@ -80,6 +83,47 @@ TEST_F(GameRestart, NextSceneStartsOverFromTheRecordJustSaved) {
   journal().clear();
   DispatchMoney(7);
   EXPECT_THAT(JournalOf("Keeper"), ElementsAre("money 7"));
+}
+
+// Notes the first number the game draws once its states are entered.
+class DiceSystem : public Morvane::GameSystem {
+ public:
+  void OnInit() override { support::Note(*this, std::to_string(engine().random().Next())); }
+};
+
+class DayStream : public support::GameScene {
+ protected:
+  void BuildScene() {
+    MakeBootstrap({GameStateID::Game});
+    MakeSystem<DiceSystem>("Dice", &MakeState(GameStateID::Game, "Game"));
+  }
+  void SetUp() override {
+    engine.SetSceneLoader(
+        [this](engine::Engine&, int) {
+          Begin();
+          BuildScene();
+          End();
+        },
+        1);
+    StartScene([this] { BuildScene(); });
+  }
+  // The next day's first draw, after `drawn` draws today and with the day moved on by `days`.
+  std::string NextDaysDraw(int drawn, int days) {
+    for (int i = 0; i < drawn; ++i) engine.random().Next();
+    bootstrap().PlayerData()->DayWorking += days;
+    journal().clear();
+    bootstrap().GameRestart(0);
+    Frames(2);
+    const std::vector<std::string> notes = JournalOf("Dice");
+    return notes.empty() ? std::string() : notes.front();
+  }
+};
+
+TEST_F(DayStream, ADayDrawsTheSameWhateverTheDayBeforeDrewAndAnotherDayDrawsOtherwise) {
+  const std::string day = NextDaysDraw(0, 0);
+  ASSERT_FALSE(day.empty());
+  EXPECT_EQ(NextDaysDraw(7, 0), day);
+  EXPECT_NE(NextDaysDraw(0, 1), day);
 }
 
 }  // namespace

@@ -113,8 +113,13 @@ TEST_P(JailedCriminals, AreRemovedOnlyOnceTheCameraNoLongerSeesThem) {
   // Standing in the corridor in front of the cells, he sees into them.
   const glm::vec3 corridor{0.0f, 0.0f, -22.5f};
   if (GetParam().officerWatchesTheCells) {
-    Frames(2);
-    PutOfficer(corridor);
+    // Its cell is drawn as it sets off for the prison; he stands in front of that one.
+    ASSERT_TRUE(Until([&] { return !enemy || PrisonBound(*enemy.Get()); }, 20.0f));
+    ASSERT_TRUE(enemy) << "gone before it set off for the prison";
+    Frames(1);
+    const engine::NavMeshAgent* runner = enemy ? enemy.Get()->Agent() : nullptr;
+    ASSERT_NE(runner, nullptr);
+    PutOfficer({runner->destination().x, 0.0f, corridor.z});
   }
   ASSERT_TRUE(Until([&] { return !enemy || enemy.Get()->InPrison(); }, 20.0f));
   ASSERT_TRUE(enemy) << "gone before it was jailed";

@@ -109,12 +109,12 @@ Avoidance::Avoidance() : query_(dtAllocObstacleAvoidanceQuery(), dtFreeObstacleA
 
 Avoidance::~Avoidance() = default;
 
-void Avoidance::BuildGrid(const Agents& agents) {
-  items_.clear();
-  for (const auto& a : agents)
-    if (a->placed)
-      items_.push_back(
-          {static_cast<std::uint32_t>(a->index), a->pos.x, a->pos.z, a->pos.y, 0.5f * a->set.height});
+void Avoidance::AddToGrid(const CrowdAgent& a) {
+  if (a.placed)
+    items_.push_back({static_cast<std::uint32_t>(a.index), a.pos.x, a.pos.z, a.pos.y, 0.5f * a.set.height});
+}
+
+void Avoidance::BuildGrid() {
   grid_.Build(items_, kGridCell);
 }
 
@@ -216,13 +216,9 @@ void Avoidance::Avoid(CrowdAgent& a, const Agents& agents, NavWorld& world,
   query_->sampleVelocityAdaptive(Ptr(a.pos), Radius(a), vmax, Ptr(a.vel), Ptr(a.dvel), Ptr(a.nvel), &params);
 }
 
-void Avoidance::ResolveCollisions(const Agents& agents) {
-  // Only agents with neighbours can be pushed; the passes walk just those.
-  pushed_.clear();
-  for (CrowdAgent* a : agents)
-    if (a->placed && a->nneighbours > 0) pushed_.push_back(a);
+void Avoidance::ResolveCollisions(const Agents& agents, const Agents& pushed) {
   for (int pass = 0; pass < kResolvePasses; ++pass) {
-    for (CrowdAgent* ap : pushed_) {
+    for (CrowdAgent* ap : pushed) {
       CrowdAgent& a = *ap;
       a.disp = glm::vec3(0.0f);
       float count = 0.0f;
@@ -246,7 +242,7 @@ void Avoidance::ResolveCollisions(const Agents& agents) {
       }
       if (count > 0.0f) a.disp *= 1.0f / count;
     }
-    for (CrowdAgent* ap : pushed_) ap->npos += ap->disp;
+    for (CrowdAgent* ap : pushed) ap->npos += ap->disp;
   }
 }
 

@@ -26,7 +26,10 @@ class Avoidance {
   Avoidance(const Avoidance&) = delete;
   Avoidance& operator=(const Avoidance&) = delete;
 
-  void BuildGrid(const Agents& agents);
+  // The proximity grid of this step: cleared, given every agent, then built.
+  void ClearGrid() { items_.clear(); }
+  void AddToGrid(const CrowdAgent& a);
+  void BuildGrid();
   // The nearest few agents within the agent's look-out range.
   void FindNeighbours(CrowdAgent& a) const;
   // Adds a push away from close neighbours to the wanted velocity.
@@ -35,13 +38,13 @@ class Avoidance {
   // with nobody to make room for and no obstacle wall in range keeps the wanted velocity,
   // which already follows its corridor, without sampling.
   void Avoid(CrowdAgent& a, const Agents& agents, NavWorld& world, const std::vector<WallSegment>& walls);
-  // Pushes overlapping agents apart (on their proposed positions).
-  void ResolveCollisions(const Agents& agents);
+  // Pushes overlapping agents apart (on their proposed positions); `pushed`: the placed
+  // agents with neighbours, the only ones that can be.
+  void ResolveCollisions(const Agents& agents, const Agents& pushed);
 
  private:
   NeighbourGrid grid_;
   std::vector<NeighbourGrid::Item> items_;
-  Agents pushed_;
   std::unique_ptr<dtObstacleAvoidanceQuery, void (*)(dtObstacleAvoidanceQuery*)> query_;
   std::array<dtObstacleAvoidanceParams, 5> params_{};
 };

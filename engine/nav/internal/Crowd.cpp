@@ -326,64 +326,74 @@ void Crowd::Step(float dt, const std::vector<WallSegment>& walls, int planIterat
   // from outside) starts on the next frame's share: the frame of a mesh change already
   // carries its corridor checks and trims, and the agents walk on meanwhile.
   const std::size_t asked = planner_.queued();
+  // Each agent is walked as few times as the steps' order allows: with a city of walkers
+  // their state does not stay in the cache from one walk to the next.
+  focus_.clear();
   for (auto& a : agents_) {
     Refresh(*a);
     a->seenVel = a->vel + Flat(a->moved) / dt;
+    if (a->placed && a->set.detailFocus) focus_.push_back(a->pos);
   }
   // Plans first, so a path found this frame is walked this frame.
   planner_.Serve(planIterations, asked);
-  Classify(detail);
-  avoidance_->BuildGrid(agents_);
-  for (auto& a : agents_) SteerAtDetail(*a, dt);
+  avoidance_->ClearGrid();
   for (auto& a : agents_) {
+    Classify(*a, detail);
+    avoidance_->AddToGrid(*a);
+  }
+  avoidance_->BuildGrid();
+  queueing_.clear();
+  pushed_.clear();
+  for (auto& a : agents_) {
+    SteerAtDetail(*a, dt);
     a->nneighbours = 0;
-    if (a->placed) avoidance_->FindNeighbours(*a);
+    if (!a->placed) continue;
+    avoidance_->FindNeighbours(*a);
+    if (a->steering && a->toEnd >= 0.0f && a->set.stoppingDistance > 0.0f) queueing_.push_back(a);
+    // Only agents with neighbours can be pushed.
+    if (a->nneighbours > 0) pushed_.push_back(a);
   }
   // A queue forms from its head: each pass lets one more rank see that the one before stands.
   for (int pass = 0; pass < 8; ++pass) {
     bool joined = false;
-    for (auto& a : agents_) joined = JoinQueue(*a) || joined;
+    for (CrowdAgent* a : queueing_) joined = JoinQueue(*a) || joined;
     if (!joined) break;
   }
   for (auto& a : agents_) {
     a->nvel = a->dvel;
-    // At low detail an agent only bumps into others; it does not steer round them.
-    if (!a->steering || !a->detailed) continue;
-    avoidance_->Separate(*a, agents_);
-    avoidance_->Avoid(*a, agents_, world_, walls);
+    // At low detail an agent only bumps into others; it does not steer round them. Neither
+    // looks at anyone's velocity as integrated this step, so each agent integrates at once.
+    if (a->steering && a->detailed) {
+      avoidance_->Separate(*a, agents_);
+      avoidance_->Avoid(*a, agents_, world_, walls);
+    }
+    Integrate(*a, dt);
   }
-  for (auto& a : agents_) Integrate(*a, dt);
-  avoidance_->ResolveCollisions(agents_);
+  avoidance_->ResolveCollisions(agents_, pushed_);
   for (auto& a : agents_) Commit(*a, dt);
 }
 
-void Crowd::Classify(const Detail& detail) {
-  focus_.clear();
-  for (const auto& a : agents_)
-    if (a->placed && a->set.detailFocus) focus_.push_back(a->pos);
+void Crowd::Classify(CrowdAgent& a, const Detail& detail) const {
   const bool everywhere = focus_.empty() && detail.views.empty();
   const float r2 = detail.radius * detail.radius;
-  for (const auto& ap : agents_) {
-    CrowdAgent& a = *ap;
-    bool near = everywhere;
-    for (std::size_t i = 0; i < focus_.size() && !near; ++i) {
-      const glm::vec3 d = a.pos - focus_[i];
-      near = d.x * d.x + d.z * d.z <= r2;
-    }
-    if (!near && !detail.views.empty()) {
-      const Bounds around = Bounds::FromCenterExtents(a.pos + glm::vec3(0.0f, 0.5f * a.set.height, 0.0f),
-                                                      glm::vec3(detail.margin + a.set.radius));
-      for (const Frustum& f : detail.views)
-        if (f.Intersects(around)) {
-          near = true;
-          break;
-        }
-    }
-    // Agents that leave the detail start their looks at different frames, so the crowd's
-    // steering work stays even from frame to frame.
-    if (!near && a.detailed) a.steerWait = static_cast<int>(a.index % kCoastFrames);
-    a.detailed = near;
+  bool near = everywhere;
+  for (std::size_t i = 0; i < focus_.size() && !near; ++i) {
+    const glm::vec3 d = a.pos - focus_[i];
+    near = d.x * d.x + d.z * d.z <= r2;
   }
+  if (!near && !detail.views.empty()) {
+    const Bounds around = Bounds::FromCenterExtents(a.pos + glm::vec3(0.0f, 0.5f * a.set.height, 0.0f),
+                                                    glm::vec3(detail.margin + a.set.radius));
+    for (const Frustum& f : detail.views)
+      if (f.Intersects(around)) {
+        near = true;
+        break;
+      }
+  }
+  // Agents that leave the detail start their looks at different frames, so the crowd's
+  // steering work stays even from frame to frame.
+  if (!near && a.detailed) a.steerWait = static_cast<int>(a.index % kCoastFrames);
+  a.detailed = near;
 }
 
 // At the end of what it has, waiting for the rest of a plan or for the way to open: it

@@ -69,7 +69,7 @@ class Crowd {
   void Revalidate(CrowdAgent& a);
   bool Plan(CrowdAgent& a, const glm::vec3& target);
   void Finish(CrowdAgent& a);
-  void Classify(const Detail& detail);
+  void Classify(CrowdAgent& a, const Detail& detail) const;
   void SteerAtDetail(CrowdAgent& a, float dt);
   static void Wait(CrowdAgent& a);
   bool Coast(CrowdAgent& a, float dt) const;
@@ -92,7 +92,9 @@ class Crowd {
   std::unique_ptr<Avoidance> avoidance_;
   PathPlanner planner_;
   std::vector<dtPolyRef> scratch_;
-  std::vector<glm::vec3> focus_;
+  std::vector<glm::vec3> focus_;       // where the detail focuses stand this step
+  std::vector<CrowdAgent*> queueing_;  // may join a queue at their destination
+  std::vector<CrowdAgent*> pushed_;    // have neighbours to be pushed by
 };
 
 }  // namespace engine::nav

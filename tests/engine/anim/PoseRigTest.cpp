@@ -118,6 +118,30 @@ TEST_F(PoseRigTest, ContentBindingsComeBeforeTheBuiltInNames) {
   EXPECT_GT(Hanging(PoseBone::RightArm).z, 0.7f);  // arm out at the wall
 }
 
+TEST_F(PoseRigTest, BindingsChangedDuringAStateTakeOverOnTheNextFrame) {
+  Build();
+  At("ThiefBag_Edit", 0.25f);
+  EXPECT_EQ(rig->CurrentPose(), PoseKind::Idle);
+  rig->poses = {{"ThiefBag", PoseKind::Spray}};
+  Step();
+  EXPECT_EQ(rig->CurrentPose(), PoseKind::Spray);
+  rig->poses.clear();
+  rig->useDefaultPoses = false;
+  Step();
+  EXPECT_EQ(rig->CurrentPose(), PoseKind::Idle);
+}
+
+TEST_F(PoseRigTest, ABoneTurnedByOtherCodeIsPosedAgainOnTheNextFrame) {
+  Build();
+  At("Prisoner", 0.25f);  // cuffed: the arms hold still behind the back
+  engine::GameObject* arm = rig->Bone(PoseBone::LeftArm);
+  ASSERT_NE(arm, nullptr);
+  const glm::quat posed = arm->transform().localRotation();
+  arm->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+  Step();
+  EXPECT_EQ(arm->transform().localRotation(), posed);
+}
+
 TEST_F(PoseRigTest, BonesArePosedOnTopOfTheirRestRotationAndMissingOnesAreSkipped) {
   Build();
   rig->rightLegBone = "NoSuchLeg";

@@ -48,4 +48,22 @@ TEST(Event, ToleratesChangesWhileRaising) {
   EXPECT_EQ(order, (std::vector<int>{1, 3}));
 }
 
+TEST(Event, AHandlerThatSubscribesManyMoreKeepsRunningIntactAndACopyHearsTheSameHandlers) {
+  engine::Event<> ev;
+  std::vector<int> heard;
+  const std::vector<int> mine{7, 8, 9};  // the running handler's own state
+  ev.Subscribe([&, mine] {
+    for (int i = 0; i < 100; ++i) ev.Subscribe([&heard] { heard.push_back(0); });
+    heard.insert(heard.end(), mine.begin(), mine.end());
+  });
+  ev.Raise();
+  EXPECT_EQ(heard, (std::vector<int>{7, 8, 9}));
+
+  engine::Event<> copy = ev;
+  heard.clear();
+  copy.Raise();
+  EXPECT_EQ(heard.size(), 100u + 3u);  // the hundred copied, and the first handler's own
+  EXPECT_EQ(ev.Count(), 201u);         // which subscribed its next hundred to the original
+}
+
 }  // namespace

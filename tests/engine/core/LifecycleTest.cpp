@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineModule.h"
 
 namespace {
 
@@ -204,6 +206,48 @@ TEST_F(LifecycleTest, ObjectsKeptOnLoadSurviveASceneLoadAndOthersDoNot) {
   EXPECT_FALSE(hg);
   EXPECT_NE(e.scene().Find("fresh"), nullptr);
   EXPECT_EQ(e.scene().Find("parent"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Fixed steps and draws of the frames after a scene load, as a list to compare.
+class StepCounter : public engine::EngineModule {
+ public:
+  using EngineModule::EngineModule;
+  void OnFixedStep() override { ++steps; }
+  int steps = 0;
+};
+
+std::vector<std::uint64_t> PlayAfterLoad(engine::Engine& e) {
+  std::vector<std::uint64_t> seen;
+  auto& counter = e.Module<StepCounter>();
+  for (int i = 0; i < 6; ++i) {
+    counter.steps = 0;
+    e.Frame(0.015f);
+    seen.push_back(static_cast<std::uint64_t>(counter.steps));
+    seen.push_back(e.random().Next());
+  }
+  return seen;
+}
+
+TEST(SceneLoad, StartsTheRandomStreamAndTheFixedStepsAsAFreshLaunchDoes) {
+  const auto loader = [](engine::Engine& eng, int) { eng.scene().CreateGameObject("level"); };
+  engine::Engine fresh(5);
+  fresh.SetSceneLoader(loader, 1);
+  fresh.LoadSceneNow(0);
+  const auto expected = PlayAfterLoad(fresh);
+
+  engine::Engine played(5);
+  played.SetSceneLoader(loader, 1);
+  played.LoadSceneNow(0);
+  // A day's worth of draws, and a frame that leaves part of a fixed step owed.
+  for (int i = 0; i < 3; ++i) played.random().Next();
+  played.Frame(0.03f);
+  played.LoadScene(0);
+  played.Frame(0.015f);  // the load happens at the end of this frame
+  EXPECT_EQ(PlayAfterLoad(played), expected);
 }
 
 }  // namespace

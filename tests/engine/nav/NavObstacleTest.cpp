@@ -43,6 +43,37 @@ TEST_F(NavTest, CarvingObstacleClosesTheStreetAndSwitchingItOffReopensIt) {
   EXPECT_TRUE(OnMesh({7.5f, 0, 0}));
 }
 
+TEST_F(NavTest, ABlockerSwitchedOnAndOffAgainClosesAndOpensTheStreetEveryTime) {
+  BuildTown();
+  NavPathStatus status;
+  const float open = StreetPathLength(nav, status);
+  engine::NavMeshObstacle& barrier = Obstacle(kStreetMiddle, {6, 2, 1});
+  Run(2);
+  const float closed = StreetPathLength(nav, status);
+  ASSERT_GT(closed, open + 5.0f);
+  for (int round = 1; round <= 3; ++round) {
+    barrier.SetEnabled(false);
+    Run(2);
+    EXPECT_NEAR(StreetPathLength(nav, status), open, 0.1f) << "round " << round;
+    EXPECT_TRUE(OnMesh({7.5f, 0, 0})) << "round " << round;
+    barrier.SetEnabled(true);
+    Run(2);
+    EXPECT_NEAR(StreetPathLength(nav, status), closed, 0.1f) << "round " << round;
+    EXPECT_EQ(status, NavPathStatus::Complete) << "round " << round;
+    EXPECT_FALSE(OnMesh({7.5f, 0, 0}, 0.3f)) << "round " << round;
+  }
+}
+
+TEST_F(NavTest, AWideObstacleIsCarvedOverEveryTileItCovers) {
+  BuildTown();
+  std::vector<glm::vec3> along;
+  for (float x = -22; x <= 22; x += 4) along.push_back({x, 0, 25});
+  for (const glm::vec3& p : along) ASSERT_TRUE(OnMesh(p, 0.2f)) << p.x;
+  Obstacle({0, 1, 25}, {50, 2, 1});
+  nav.FlushObstacles();
+  for (const glm::vec3& p : along) EXPECT_FALSE(OnMesh(p, 0.2f)) << p.x;
+}
+
 TEST_F(NavTest, DestroyingAnObstacleGivesItsGroundBack) {
   BuildTown();
   engine::NavMeshObstacle& barrier = Obstacle(kStreetMiddle, {6, 2, 1});

@@ -181,6 +181,52 @@ TEST_F(Contacts, AZoneThatIsMovedIsFoundWhereItNowIs) {
                                      {"Walker", "TriggerExit", "Zone"}}));
 }
 
+TEST_F(Contacts, EachChangeThatBringsAStillZoneToAWalkerIsFoundOnTheNextStep) {
+  struct Parts {
+    BoxCollider& zone;
+    SphereCollider& ball;
+    CapsuleCollider& capsule;    // on the walker too, standing upright
+    engine::GameObject& holder;  // the zone's parent
+  };
+  struct Case {
+    const char* change;
+    void (*apply)(Parts&);
+  };
+  // The zone stands still 3 m east of the walker; each change makes them touch.
+  const Case cases[] = {
+      {"the zone grows", [](Parts& p) { p.zone.size.x = 6; }},
+      {"the zone's centre moves", [](Parts& p) { p.zone.center.x = -2.5f; }},
+      {"the ball grows", [](Parts& p) { p.ball.radius = 2.6f; }},
+      {"the capsule lies down along x", [](Parts& p) { p.capsule.direction = 0; }},
+      {"the zone's parent moves",
+       [](Parts& p) {
+         p.holder.transform().SetPosition(p.holder.transform().position() - glm::vec3(3, 0, 0));
+       }},
+      {"the zone is scaled",
+       [](Parts& p) {
+         p.zone.transform().SetLocalScale({6, 1, 1});
+       }},
+  };
+  float z = 0.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    z += 100.0f;  // each case on its own, far from the others
+    engine::GameObject& holder = Make("Holder", {0, 0, z});
+    BoxCollider& zone = Zone("Zone", {3, 0, 0}, {1, 1, 1});
+    zone.transform().SetParent(&holder.transform(), /*worldPositionStays=*/false);
+    SphereCollider& ball = Walker("Walker", {0, 0, z});
+    auto& capsule = ball.gameObject().AddComponent<CapsuleCollider>();
+    capsule.radius = 0.5f;
+    capsule.height = 6.0f;
+    Step(6);
+    EXPECT_TRUE(TakeLog().empty());
+    Parts parts{zone, ball, capsule, holder};
+    c.apply(parts);
+    Step();
+    EXPECT_FALSE(TakeLog().empty());
+  }
+}
+
 TEST_F(Contacts, AWalkerCrossingLargeZonesEntersEachOnceAcrossManyCells) {
   Zone("Ground", {0, 0, 0}, {200, 1, 200});  // more cells than the grid bins
   Zone("Park", {0, 0, 0}, {100, 1, 100});    // binned in many cells
