@@ -17,7 +17,7 @@
 # judgement to a longer run.
 #
 # Usage: scripts/soak.sh [--days N] [--out DIR] [--preset asan|release] [--build DIR]
-#                        [--relaunches K] [--seed S] [--limit-mb MB] [--judge]
+#                        [--relaunches K] [--seed S] [--limit-mb MB] [--stall SECONDS] [--judge]
 #   --days N        days in the long run (default 500)
 #   --out DIR       where the CSV, PNG, logs and summary go (default BUILD/soak; emptied first)
 #   --preset P      asan (default, build-asan/) or release (build/)
@@ -26,6 +26,8 @@
 #   --seed S        the game's seed (default 1)
 #   --limit-mb MB   growth allowed after the warm-up (default 24 under asan, whose quarantine
 #                   sways by about ten, and 4 on the release build)
+#   --stall SECONDS a launch with no day finished for this long is stopped and fails (default
+#                   300: a day takes seconds on the release build, under a minute under asan)
 #   --judge         play nothing: judge, draw and sum up the run already in --out again
 # JOBS bounds the build's parallelism (default: every core).
 set -euo pipefail
@@ -38,6 +40,7 @@ build=
 relaunches=3
 seed=1
 limit_mb=
+stall=300
 judge_only=0
 usage() {
   sed -n '/^# Usage:/,/^# JOBS/p' "$0" | sed 's/^# \{0,1\}//' >&2
@@ -52,6 +55,7 @@ while [ $# -gt 0 ]; do
     --relaunches) relaunches=${2:?}; shift 2 ;;
     --seed) seed=${2:?}; shift 2 ;;
     --limit-mb) limit_mb=${2:?}; shift 2 ;;
+    --stall) stall=${2:?}; shift 2 ;;
     --judge) judge_only=1; shift ;;
     -h | --help) usage ;;
     *) echo "soak: unknown option $1" >&2; usage ;;
@@ -62,7 +66,7 @@ case "$preset" in
   release) build=${build:-build} limit_mb=${limit_mb:-4} ;;
   *) echo "soak: --preset takes asan or release" >&2; exit 2 ;;
 esac
-for n in "$days" "$relaunches" "$seed" "$limit_mb"; do
+for n in "$days" "$relaunches" "$seed" "$limit_mb" "$stall"; do
   [[ $n =~ ^[0-9]+$ ]] || { echo "soak: $n is not a whole number" >&2; exit 2; }
 done
 [ "$days" -ge 1 ] || { echo "soak: --days takes 1 or more" >&2; exit 2; }
@@ -92,9 +96,18 @@ launch() {
   # holding it forever.
   "$patrol" --headless --autopilot --no-analytics --seed "$seed" --days "$n" --frames $((n * 20 * 60 * 60)) \
     --data-dir "$out/data" --report "$out/$name.report.json" >"$fifo" 2>"$err" &
-  local pid=$! start=$EPOCHREALTIME line code=0
+  local pid=$! start=$EPOCHREALTIME line code=0 got stalled=0
   : >"$log"
-  while IFS= read -r line; do
+  while true; do
+    got=0
+    IFS= read -r -t "$stall" line || got=$?
+    if [ "$got" -gt 128 ]; then
+      # Nothing for too long: the bot is stuck or the game hangs. Its log says where.
+      stalled=1
+      kill "$pid" 2>/dev/null || true
+      break
+    fi
+    [ "$got" -eq 0 ] || break
     printf '%s\n' "$line" >>"$log"
     if [[ $line =~ ^day\ ([0-9]+):.*\ ([0-9.]+)\ s\ in\ [0-9]+\ frames$ ]]; then
       echo "$name,${BASH_REMATCH[1]},$(since "$start"),${BASH_REMATCH[2]},$(status_kb "$pid")" >>"$csv"
@@ -118,6 +131,8 @@ launch() {
     tail -5 "$err" >&2
   fi
   [ "$played" -eq "$n" ] || echo "$name: $played of $n days" >>"$out/failures.txt"
+  [ "$stalled" -eq 0 ] ||
+    echo "$name: stopped, no day finished for $stall s after day $played (the bot stuck?)" >>"$out/failures.txt"
   [ -s "$out/$name.report.json" ] || echo "$name: no report" >>"$out/failures.txt"
   # A relaunch goes on from the save: its first day is the one after the last one played.
   first=$(sed -n 's/^day \([0-9]*\):.*/\1/p' "$log" | head -1)
@@ -190,8 +205,8 @@ read -r start peak end warm_day warm after slope samples < <(awk -F, -v days="$d
 
 memory="memory: too few days ($days) to judge; a soak of 50 days or more does"
 if [ "$days" -ge 50 ] && [ "$samples" -gt 0 ]; then
-  growth=$(awk -v a="$after" -v w="$warm" 'BEGIN { printf "%.1f", a - w }')
-  figures="the warm-up (days 1-$warm_day) peaks at $warm MB, the rest at $after MB: $growth MB up, at most $limit_mb allowed"
+  growth=$(awk -v a="$after" -v w="$warm" 'BEGIN { printf "%+.1f", a - w }')
+  figures="the warm-up (days 1-$warm_day) peaks at $warm MB, the rest at $after MB ($growth MB; at most +$limit_mb allowed)"
   if awk -v g="$growth" -v l="$limit_mb" 'BEGIN { exit !(g <= l) }'; then
     memory="memory: flat: $figures"
   else

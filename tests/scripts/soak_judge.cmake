@@ -35,7 +35,7 @@ endfunction()
 # A level curve that sways by 0.5 MB a day passes, with the figures named.
 soak_case(flat 100 24000 500 0 0 "memory: flat: the warm-up \\(days 1-10\\) peaks at 24.4 MB, the rest at 24.4 MB")
 # 100 kB more every day after the warm-up: 8.8 MB in 90 days, over the release limit of 4.
-soak_case(growing 100 24000 0 100 1 "memory: GROWING: .* 8.8 MB up, at most 4 allowed")
+soak_case(growing 100 24000 0 100 1 "memory: GROWING: .* \\(\\+8.8 MB; at most \\+4 allowed\\)")
 # The slope is named per 100 days: 100 kB a day is 9.77 MB.
 soak_case(slope 100 24000 0 100 1 "after the warm-up 9.77 MB per 100 days")
 # Five days hold no warm-up: however they sway, they are not judged.

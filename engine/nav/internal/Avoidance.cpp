@@ -15,7 +15,7 @@
 namespace engine::nav {
 namespace {
 
-constexpr float kGridCell = 3.0f;
+constexpr float kGridCell = 2.0f;
 constexpr float kLookOutRadii = 12.0f;  // neighbours and walls within this many radii matter
 constexpr float kStandingReach = 1.0f;  // covers contact with agents up to this radius
 constexpr float kSeparationWeight = 1.0f;
@@ -118,34 +118,48 @@ void Avoidance::BuildGrid() {
   grid_.Build(items_, kGridCell);
 }
 
-void Avoidance::FindNeighbours(CrowdAgent& a) const {
-  a.nneighbours = 0;
+void Avoidance::SetRange(const CrowdAgent& a) {
+  if (ranges_.size() <= a.index) ranges_.resize(a.index + 1);
   // An agent that is not going anywhere only needs to know who bumps into it; one at low
   // detail, whom it bumps into.
-  const float range = !a.detailed  ? 2.0f * Radius(a)
-                      : a.steering ? LookOut(a)
-                                   : 2.0f * Radius(a) + kStandingReach;
-  const float halfHeight = 0.5f * a.set.height;
-  grid_.Query(a.pos.x, a.pos.z, range, [&](const NeighbourGrid::Item& b) {
-    const std::uint32_t id = b.index;
-    if (id == a.index) return;
-    const float dx = a.pos.x - b.x, dz = a.pos.z - b.z;
-    const float distSqr = dx * dx + dz * dz;
-    if (distSqr > range * range) return;
-    if (std::abs(a.pos.y - b.y) >= halfHeight + b.halfHeight) return;  // another floor
-    // Keep the nearest few, sorted; equals by index, so the choice does not depend on the
-    // order the grid hands them over.
-    auto closer = [](const CrowdAgent::Neighbour& x, float dist, std::uint32_t index) {
-      return x.distSqr > dist || (x.distSqr == dist && x.index > index);
-    };
-    int slot = a.nneighbours;
-    while (slot > 0 && closer(a.neighbours[slot - 1], distSqr, id)) --slot;
-    if (slot >= kMaxNeighbours) return;
-    const int last = std::min(a.nneighbours, kMaxNeighbours - 1);
-    for (int k = last; k > slot; --k) a.neighbours[k] = a.neighbours[k - 1];
-    a.neighbours[slot] = {id, distSqr};
-    a.nneighbours = std::min(a.nneighbours + 1, kMaxNeighbours);
-  });
+  ranges_[a.index] = !a.detailed  ? 2.0f * Radius(a)
+                     : a.steering ? LookOut(a)
+                                  : 2.0f * Radius(a) + kStandingReach;
+}
+
+void Avoidance::FindNeighbours(const Agents& agents, Agents& found) const {
+  // Walked cell by cell, so one query reads the cells the one before it read, and from
+  // the grid's own copy of where everybody stands rather than from the agents.
+  for (const NeighbourGrid::Item& self : grid_.items()) {
+    const float range = ranges_[self.index];
+    CrowdAgent::Neighbour near[kMaxNeighbours];
+    int count = 0;
+    grid_.Query(self.x, self.z, range, [&](const NeighbourGrid::Item& b) {
+      const std::uint32_t id = b.index;
+      if (id == self.index) return;
+      const float dx = self.x - b.x, dz = self.z - b.z;
+      const float distSqr = dx * dx + dz * dz;
+      if (distSqr > range * range) return;
+      if (std::abs(self.y - b.y) >= self.halfHeight + b.halfHeight) return;  // another floor
+      // Keep the nearest few, sorted; equals by index, so the choice does not depend on
+      // the order the grid hands them over.
+      auto closer = [](const CrowdAgent::Neighbour& x, float dist, std::uint32_t index) {
+        return x.distSqr > dist || (x.distSqr == dist && x.index > index);
+      };
+      int slot = count;
+      while (slot > 0 && closer(near[slot - 1], distSqr, id)) --slot;
+      if (slot >= kMaxNeighbours) return;
+      const int last = std::min(count, kMaxNeighbours - 1);
+      for (int k = last; k > slot; --k) near[k] = near[k - 1];
+      near[slot] = {id, distSqr};
+      count = std::min(count + 1, kMaxNeighbours);
+    });
+    if (count == 0) continue;
+    CrowdAgent& a = *agents[self.index];
+    a.nneighbours = count;
+    std::copy(near, near + count, a.neighbours);
+    found.push_back(&a);
+  }
 }
 
 void Avoidance::Separate(CrowdAgent& a, const Agents& agents) const {

@@ -30,8 +30,11 @@ class Avoidance {
   void ClearGrid() { items_.clear(); }
   void AddToGrid(const CrowdAgent& a);
   void BuildGrid();
-  // The nearest few agents within the agent's look-out range.
-  void FindNeighbours(CrowdAgent& a) const;
+  // Notes how far the agent looks out this step, once it knows whether it is steering.
+  void SetRange(const CrowdAgent& a);
+  // For every agent in the grid, the nearest few within its look-out range; those that
+  // found any are added to `found`, in no particular order.
+  void FindNeighbours(const Agents& agents, Agents& found) const;
   // Adds a push away from close neighbours to the wanted velocity.
   void Separate(CrowdAgent& a, const Agents& agents) const;
   // Picks a velocity near the wanted one that keeps clear of neighbours and walls. An agent
@@ -45,6 +48,7 @@ class Avoidance {
  private:
   NeighbourGrid grid_;
   std::vector<NeighbourGrid::Item> items_;
+  std::vector<float> ranges_;  // look-out range by agent index
   std::unique_ptr<dtObstacleAvoidanceQuery, void (*)(dtObstacleAvoidanceQuery*)> query_;
   std::array<dtObstacleAvoidanceParams, 5> params_{};
 };

@@ -348,11 +348,11 @@ void Crowd::Step(float dt, const std::vector<WallSegment>& walls, int planIterat
     SteerAtDetail(*a, dt);
     a->nneighbours = 0;
     if (!a->placed) continue;
-    avoidance_->FindNeighbours(*a);
+    avoidance_->SetRange(*a);
     if (a->steering && a->toEnd >= 0.0f && a->set.stoppingDistance > 0.0f) queueing_.push_back(a);
-    // Only agents with neighbours can be pushed.
-    if (a->nneighbours > 0) pushed_.push_back(a);
   }
+  // Only agents with neighbours can be pushed.
+  avoidance_->FindNeighbours(agents_, pushed_);
   // A queue forms from its head: each pass lets one more rank see that the one before stands.
   for (int pass = 0; pass < 8; ++pass) {
     bool joined = false;

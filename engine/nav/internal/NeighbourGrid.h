@@ -21,19 +21,20 @@ class NeighbourGrid {
   void Build(const std::vector<Item>& items, float cell);
   // Calls `visit(item)` for every item whose centre lies in the square of half size
   // `range` around (x, z), each once; in no particular order.
+  // Every item, in the order of the cells: one cell's items, then the next cell's.
+  const std::vector<Item>& items() const { return sorted_; }
   template <class F>
   void Query(float x, float z, float range, F&& visit) const {
     if (cells_.empty()) return;
     const int x0 = CellX(x - range), x1 = CellX(x + range);
     const int z0 = CellZ(z - range), z1 = CellZ(z + range);
+    // The cells of one row lie side by side in sorted_: one run per row.
     for (int cz = z0; cz <= z1; ++cz) {
       const std::size_t row = static_cast<std::size_t>(cz) * static_cast<std::size_t>(width_);
-      for (int cx = x0; cx <= x1; ++cx) {
-        const std::size_t c = row + static_cast<std::size_t>(cx);
-        for (std::uint32_t i = cells_[c]; i < cells_[c + 1]; ++i) {
-          const Item& it = sorted_[i];
-          if (it.x >= x - range && it.x <= x + range && it.z >= z - range && it.z <= z + range) visit(it);
-        }
+      const std::uint32_t end = cells_[row + static_cast<std::size_t>(x1) + 1];
+      for (std::uint32_t i = cells_[row + static_cast<std::size_t>(x0)]; i < end; ++i) {
+        const Item& it = sorted_[i];
+        if (it.x >= x - range && it.x <= x + range && it.z >= z - range && it.z <= z + range) visit(it);
       }
     }
   }
