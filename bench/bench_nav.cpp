@@ -1,11 +1,12 @@
 // Navigation costs on a city like the shipped one: 180 x 180 m of ground, 10 m streets on
-// a grid, box buildings 6-16 m wide. Bake time, one path query, the crowd's frame with
-// agents walking to random places (and standing still), reachability of a flight-point
+// a grid, box buildings 6-16 m wide. Bake time (a launch's first and a later one), one path query, the
+// crowd's frame with agents walking to random places (and standing still), reachability of a flight-point
 // grid, and carving a street shut.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -86,6 +87,29 @@ void BM_Bake(benchmark::State& state) {
   state.counters["polygons"] = nav.lastBuild().polygons;
 }
 BENCHMARK(BM_Bake)->Unit(benchmark::kMillisecond);
+
+// The first bake of a launch, with nothing from an earlier one to reuse: the boxes are
+// rasterized and every tile built. BM_Bake above bakes the same level again and again, as
+// each new day does.
+void BM_BakeFirst(benchmark::State& state) {
+  int tiles = 0, polygons = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto e = std::make_unique<engine::Engine>(1);
+    auto& nav = e->Module<engine::NavMesh>();
+    MakeCity(*e, 42);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(nav.Build());
+    state.PauseTiming();
+    tiles = nav.lastBuild().tiles;
+    polygons = nav.lastBuild().polygons;
+    e.reset();
+    state.ResumeTiming();
+  }
+  state.counters["tiles"] = tiles;
+  state.counters["polygons"] = polygons;
+}
+BENCHMARK(BM_BakeFirst)->Unit(benchmark::kMillisecond);
 
 void BM_PathQuery(benchmark::State& state) {
   engine::Engine e(1);
