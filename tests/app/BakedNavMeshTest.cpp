@@ -10,8 +10,11 @@
 #include "app/EngineSetup.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/internal/NavWorld.h"
+#include "support/NavTileBytes.h"
 
 namespace {
+
+using support::TileBytes;
 
 const std::filesystem::path kAssets = std::filesystem::path(PATROL_SOURCE_DIR) / "assets";
 
@@ -25,16 +28,6 @@ std::unique_ptr<engine::Engine> FirstFrame(bool withBakedFile) {
   e->LoadSceneNow(0);
   e->Frame(1.0f / 60.0f);
   return e;
-}
-
-std::vector<std::vector<unsigned char>> TileBytes(const engine::NavMesh& nav) {
-  std::vector<std::vector<unsigned char>> out;
-  const dtNavMesh& mesh = *nav.world().mesh();
-  for (int i = 0; i < mesh.getMaxTiles(); ++i) {
-    const dtMeshTile* tile = mesh.getTile(i);
-    if (tile && tile->header) out.emplace_back(tile->data, tile->data + tile->dataSize);
-  }
-  return out;
 }
 
 TEST(BakedNavMesh, TheShippedCityMeshIsCurrentAndTheSameAsAFreshBake) {

@@ -29,17 +29,10 @@ class MoneyKeeperSystem : public Morvane::GameSystem {
   void OnMoney(float amount) { support::Note(*this, "money " + std::to_string(static_cast<int>(amount))); }
 };
 
-class GameRestart : public support::GameScene {
+// A scene that the game's restart builds again the same way.
+class ReloadingScene : public support::GameScene {
  protected:
-  void BuildScene() {
-    MakeBootstrap({GameStateID::Game});
-    auto& game = MakeState(GameStateID::Game, "Game");
-    auto* c = game.GetComponent<Morvane::GameStateComponent>();
-    // The keeper is reached through two states, and still ends once.
-    support::SetField(*c, "useAdditionalStates", true);
-    support::SetField(*c, "additionalStatesInTheEnd", std::vector<GameStateID>{GameStateID::Result});
-    MakeSystem<MoneyKeeperSystem>("Keeper", &MakeState(GameStateID::Result, "Result"));
-  }
+  virtual void BuildScene() = 0;
   void SetUp() override {
     engine.SetSceneLoader(
         [this](engine::Engine&, int) {
@@ -49,6 +42,19 @@ class GameRestart : public support::GameScene {
         },
         1);
     StartScene([this] { BuildScene(); });
+  }
+};
+
+class GameRestart : public ReloadingScene {
+ protected:
+  void BuildScene() override {
+    MakeBootstrap({GameStateID::Game});
+    auto& game = MakeState(GameStateID::Game, "Game");
+    auto* c = game.GetComponent<Morvane::GameStateComponent>();
+    // The keeper is reached through two states, and still ends once.
+    support::SetField(*c, "useAdditionalStates", true);
+    support::SetField(*c, "additionalStatesInTheEnd", std::vector<GameStateID>{GameStateID::Result});
+    MakeSystem<MoneyKeeperSystem>("Keeper", &MakeState(GameStateID::Result, "Result"));
   }
   void DispatchMoney(float amount) {
     engine.Module<engine::SignalBus>().Get<MoneyAddSignal>().Dispatch(amount);
@@ -91,21 +97,11 @@ class DiceSystem : public Morvane::GameSystem {
   void OnInit() override { support::Note(*this, std::to_string(engine().random().Next())); }
 };
 
-class DayStream : public support::GameScene {
+class DayStream : public ReloadingScene {
  protected:
-  void BuildScene() {
+  void BuildScene() override {
     MakeBootstrap({GameStateID::Game});
     MakeSystem<DiceSystem>("Dice", &MakeState(GameStateID::Game, "Game"));
-  }
-  void SetUp() override {
-    engine.SetSceneLoader(
-        [this](engine::Engine&, int) {
-          Begin();
-          BuildScene();
-          End();
-        },
-        1);
-    StartScene([this] { BuildScene(); });
   }
   // The next day's first draw, after `drawn` draws today and with the day moved on by `days`.
   std::string NextDaysDraw(int drawn, int days) {

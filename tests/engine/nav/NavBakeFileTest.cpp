@@ -18,8 +18,11 @@
 #include "engine/nav/NavWalkable.h"
 #include "engine/nav/internal/BakeFile.h"
 #include "engine/nav/internal/NavWorld.h"
+#include "support/NavTileBytes.h"
 
 namespace {
+
+using support::TileBytes;
 
 using engine::nav::BakeFile;
 
@@ -35,17 +38,6 @@ void Town(engine::Engine& e, float shift = 0.0f) {
   box(true, {0, -0.5f, 0}, {40, 1, 40});
   box(false, {0, 5, 0}, {10, 10, 10});
   box(false, {12 + shift, 3, 0}, {6, 6, 24});
-}
-
-// Every tile of the mesh as Detour holds it: equal bytes walk the same.
-std::vector<std::vector<unsigned char>> TileBytes(const engine::NavMesh& nav) {
-  std::vector<std::vector<unsigned char>> out;
-  const dtNavMesh& mesh = *nav.world().mesh();
-  for (int i = 0; i < mesh.getMaxTiles(); ++i) {
-    const dtMeshTile* tile = mesh.getTile(i);
-    if (tile && tile->header) out.emplace_back(tile->data, tile->data + tile->dataSize);
-  }
-  return out;
 }
 
 std::vector<unsigned char> ReadBytes(const std::filesystem::path& file) {

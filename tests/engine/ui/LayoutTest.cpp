@@ -182,20 +182,12 @@ struct BarAndIcon {
     engine.Module<engine::Screen>().SetSize(1080, 1920);
     auto& go = engine.scene().CreateGameObject("HUD");
     canvas = &go.AddComponent<engine::Canvas>();
-    barRect = &Make("Bar", go.transform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 200});
+    barRect = &MakeUIRect(engine.scene(), "Bar", go.transform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 200});
     bar = &barRect->gameObject();
-    icon = &Make("Icon", bar->transform(), {1, 1}, {1, 1}, {0.5f, 0.5f}, {-10, -10}, {50, 50}).gameObject();
+    icon = &MakeUIRect(engine.scene(), "Icon", bar->transform(), {1, 1}, {1, 1}, {0.5f, 0.5f}, {-10, -10},
+                       {50, 50})
+                .gameObject();
     engine.Frame(1.0f / 60);
-  }
-  engine::UIRect& Make(const std::string& name, engine::Transform& parent, glm::vec2 anchorMin,
-                       glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
-    auto& go = engine.scene().CreateGameObject(name, &parent);
-    auto& r = go.AddComponent<engine::UIRect>();
-    r.SetAnchors(anchorMin, anchorMax);
-    r.SetPivot(pivot);
-    r.SetSizeDelta(size);
-    r.SetAnchoredPosition(position);
-    return r;
   }
 };
 

@@ -8,6 +8,19 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
 
+// A rectangle under `parent`, placed as content would describe it.
+inline engine::UIRect& MakeUIRect(engine::Scene& scene, const std::string& name, engine::Transform& parent,
+                                  glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
+                                  glm::vec2 position, glm::vec2 size) {
+  auto& go = scene.CreateGameObject(name, &parent);
+  auto& r = go.AddComponent<engine::UIRect>();
+  r.SetAnchors(anchorMin, anchorMax);
+  r.SetPivot(pivot);
+  r.SetSizeDelta(size);
+  r.SetAnchoredPosition(position);
+  return r;
+}
+
 // A screen and helpers to build UI in code, as content would describe it.
 class UITestScene : public ::testing::Test {
  protected:
@@ -24,13 +37,7 @@ class UITestScene : public ::testing::Test {
 
   engine::GameObject& MakeRect(const std::string& name, engine::Transform& parent, glm::vec2 anchorMin,
                                glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
-    auto& go = engine.scene().CreateGameObject(name, &parent);
-    auto& r = go.AddComponent<engine::UIRect>();
-    r.SetAnchors(anchorMin, anchorMax);
-    r.SetPivot(pivot);
-    r.SetSizeDelta(size);
-    r.SetAnchoredPosition(position);
-    return go;
+    return MakeUIRect(engine.scene(), name, parent, anchorMin, anchorMax, pivot, position, size).gameObject();
   }
   // Centre-anchored, centre pivot.
   engine::GameObject& MakeBox(const std::string& name, engine::Transform& parent, glm::vec2 position,
