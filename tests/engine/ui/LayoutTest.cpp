@@ -231,8 +231,9 @@ TEST(LayoutChanges, EachChangeAWidgetDependsOnMovesItOnTheNextFrame) {
        {1070, 390}},
       {"the icon moves to a bar along the top",
        [](BarAndIcon& s) {
-         engine::Transform& top =
-             s.Make("Top", s.canvas->transform(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100}).transform();
+         engine::Transform& top = MakeUIRect(s.engine.scene(), "Top", s.canvas->transform(), {0, 1}, {1, 1},
+                                             {0.5f, 1}, {0, 0}, {0, 100})
+                                      .transform();
          s.engine.Frame(1.0f / 60);
          s.icon->transform().SetParent(&top, /*worldPositionStays=*/false);
        },
