@@ -16,6 +16,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavWalkable.h"
+#include "engine/nav/internal/Avoidance.h"
 #include "engine/nav/internal/NavWorld.h"
 
 #include <DetourCrowd.h>
@@ -389,17 +390,8 @@ void BM_FleeingRawDetourCrowd(benchmark::State& state) {
   crowd->init(count + 1, 0.5f, nav.world().mesh());
   *crowd->getEditableFilter(0) = *nav.world().filter();
   // The sampling pattern and weights our agents use at their default quality.
-  dtObstacleAvoidanceParams p{};
-  p.velBias = 0.5f;
-  p.weightDesVel = 2.0f;
-  p.weightCurVel = 0.75f;
-  p.weightSide = 0.75f;
-  p.weightToi = 2.5f;
-  p.horizTime = 2.5f;
-  p.gridSize = 33;
-  p.adaptiveDivs = 7;
-  p.adaptiveRings = 2;
-  p.adaptiveDepth = 3;
+  const dtObstacleAvoidanceParams p =
+      engine::nav::AvoidanceParams(static_cast<std::size_t>(engine::NavAvoidanceQuality::Good));
   crowd->setObstacleAvoidanceParams(3, &p);
   auto make = [&](const glm::vec3& at, float speed, float acceleration) {
     dtCrowdAgentParams a{};

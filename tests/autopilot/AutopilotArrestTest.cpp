@@ -2,6 +2,7 @@
 // the game's own rules let a player achieve with the stick alone.
 #include <memory>
 
+#include "Drive.h"
 #include "autopilot/Autopilot.h"
 #include "engine/input/InputModule.h"
 #include "player/ArrestPlayerState.h"
@@ -17,12 +18,7 @@ using autopilot::Goal;
 
 class AutopilotArrest : public playertest::CombatWorld {
  protected:
-  const Autopilot& Drive() {
-    auto pilot = std::make_unique<Autopilot>(engine);
-    const Autopilot& kept = *pilot;
-    engine.Module<engine::InputModule>().SetSource(std::move(pilot));
-    return kept;
-  }
+  const Autopilot& Drive() { return autopilottest::Drive(engine); }
   // Frames until `done` holds, at most `seconds` of them; whether it came to hold.
   template <class Done>
   bool Until(float seconds, Done done) {

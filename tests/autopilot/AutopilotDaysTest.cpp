@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Drive.h"
 #include "autopilot/Autopilot.h"
 #include "city/upgrades/UpgradeSystem.h"
 #include "engine/input/InputModule.h"
@@ -31,12 +32,7 @@ constexpr float kPadHalf = 1.5f;
 
 class AutopilotDays : public support::ShippedDay {
  protected:
-  const Autopilot& Drive() {
-    auto pilot = std::make_unique<Autopilot>(engine);
-    const Autopilot& kept = *pilot;
-    engine.Module<engine::InputModule>().SetSource(std::move(pilot));
-    return kept;
-  }
+  const Autopilot& Drive() { return autopilottest::Drive(engine); }
   const StackCharacterComponent* Stack() const {
     const auto* boot = Morvane::Bootstrap::Instance(engine);
     const PlayerDataComponent* officer =

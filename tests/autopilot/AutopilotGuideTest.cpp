@@ -3,6 +3,7 @@
 // upgrade lesson's button; and it plays on as usual when following makes no sense.
 #include <gtest/gtest.h>
 
+#include "Places.h"
 #include "autopilot/Brain.h"
 #include "criminals/EnemyBaseFSM.h"
 #include "engine/core/Engine.h"
@@ -17,9 +18,6 @@ using autopilot::Goal;
 using autopilot::Order;
 using autopilot::Sight;
 
-constexpr glm::vec3 kStation{0.0f, 0.0f, -5.0f};
-constexpr glm::vec3 kEndOfDay{-12.0f, 0.0f, -3.0f};
-constexpr glm::vec3 kUpgradePad{12.0f, 0.0f, -3.0f};
 constexpr glm::vec3 kNear{8.0f, 0.0f, 0.0f};
 constexpr glm::vec3 kFar{40.0f, 0.0f, 3.0f};
 constexpr glm::vec2 kBuy{452.0f, 220.0f};

@@ -8,6 +8,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "Drive.h"
 #include "autopilot/Autopilot.h"
 #include "city/TriggerZoneComponent.h"
 #include "criminals/CriminalWorld.h"
@@ -30,12 +31,7 @@ class AutopilotPlay : public criminaltest::CriminalWorld {
     Start();
     UntilReady();
   }
-  const Autopilot& Drive() {
-    auto pilot = std::make_unique<Autopilot>(engine);
-    const Autopilot& kept = *pilot;
-    engine.Module<engine::InputModule>().SetSource(std::move(pilot));
-    return kept;
-  }
+  const Autopilot& Drive() { return autopilottest::Drive(engine); }
   glm::vec3 Officer() const { return officer().transform().position(); }
   glm::vec2 StickNow() { return engine.Module<engine::InputModule>().joystick().Direction(); }
   // A criminal that is already in handcuffs, carried by the officer.

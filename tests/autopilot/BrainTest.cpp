@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Places.h"
 #include "autopilot/Brain.h"
 #include "criminals/EnemyBaseFSM.h"
 #include "engine/core/Engine.h"
@@ -19,9 +20,6 @@ using autopilot::Goal;
 using autopilot::Order;
 using autopilot::Sight;
 
-constexpr glm::vec3 kStation{0.0f, 0.0f, -5.0f};
-constexpr glm::vec3 kEndOfDay{-12.0f, 0.0f, -3.0f};
-constexpr glm::vec3 kUpgradePad{12.0f, 0.0f, -3.0f};
 constexpr glm::vec2 kButton{270.0f, 180.0f};
 constexpr glm::vec2 kSpeedButton{270.0f, 400.0f};
 

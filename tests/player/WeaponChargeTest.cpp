@@ -1,7 +1,6 @@
 // The bat's charge: damage up to full over the charge time while the stick is deflected,
 // down to 1 over twice that time once it is let go, the colour following, and how an impact
 // level bought in between fits in.
-#include <fstream>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -10,9 +9,6 @@
 #include "city/MoneySystem.h"
 #include "city/upgrades/UpgradeSystem.h"
 #include "criminals/InitGameSystem.h"
-#include "engine/assets/ContentError.h"
-#include "engine/assets/JsonReader.h"
-#include "engine/assets/ReferenceResolver.h"
 #include "engine/camera/Renderer.h"
 #include "engine/signals/SignalBus.h"
 #include "framework/signals/UpgradeS.h"
@@ -22,6 +18,7 @@
 #include "player/WeaponLoadingSystem.h"
 #include "support/DayRecords.h"
 #include "support/HudWorld.h"
+#include "support/UpgradeList.h"
 
 namespace playertest {
 namespace {
@@ -50,10 +47,7 @@ class WeaponCharge : public support::HudWorld {
       MakeSystem<SpawnPlayerSystem>("SpawnPlayerSystem", game);
       MakeSystem<MoneySystem>("MoneySystem", game);
       UpgradeSystem& upgrades = MakeSystem<UpgradeSystem>("UpgradeSystem", game);
-      NoReferences none;
-      engine::JsonReader("upgrade list", none).Read(ShippedUpgradeList(), [&](engine::FieldVisitor& v) {
-        upgrades.VisitFields(v);
-      });
+      support::ReadUpgradeList(upgrades, support::ShippedUpgradeList());
       charge = &MakeSystem<WeaponLoadingSystem>("WeaponLoadingSystem", game);
       support::SetField(*charge, "_charged", kCharged);
       support::SetField(*charge, "_discharged", kDischarged);
@@ -89,28 +83,6 @@ class WeaponCharge : public support::HudWorld {
   }
 
   WeaponLoadingSystem* charge = nullptr;
-
- private:
-  class NoReferences final : public engine::ReferenceResolver {
-   public:
-    engine::Asset& LoadAsset(std::string_view path) override {
-      throw engine::ContentError("an upgrade list refers to nothing, not to " + std::string(path));
-    }
-    engine::GameObject* FindObject(std::string_view path) override {
-      throw engine::ContentError("an upgrade list refers to nothing, not to " + std::string(path));
-    }
-  };
-  static const nlohmann::json& Named(const nlohmann::json& objects, const std::string& name) {
-    for (const nlohmann::json& object : objects)
-      if (object.contains("name") && object.at("name").get<std::string>() == name) return object;
-    throw std::logic_error("the game scene has no object " + name);
-  }
-  static nlohmann::json ShippedUpgradeList() {
-    std::ifstream in(PATROL_SOURCE_DIR "/assets/Scenes/Game.json");
-    const nlohmann::json scene = nlohmann::json::parse(in);
-    const nlohmann::json& game = Named(Named(scene.at("objects"), "Game States").at("children"), "Game");
-    return Named(game.at("children"), "UpgradeSystem").at("components").at(0).at("fields");
-  }
 };
 
 MATCHER_P(ColourNear, expected, "") {

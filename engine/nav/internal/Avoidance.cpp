@@ -84,27 +84,31 @@ bool InTheWay(const CrowdAgent& a, const CrowdAgent& b, const glm::vec3& bvel, f
 
 }  // namespace
 
+dtObstacleAvoidanceParams AvoidanceParams(std::size_t quality) {
+  // Sampling patterns from coarse to fine; the weights favour the wanted velocity, then
+  // the current one, then keeping a side, and penalise early impacts.
+  constexpr unsigned char divs[5] = {0, 5, 5, 7, 7};
+  constexpr unsigned char rings[5] = {0, 2, 2, 2, 3};
+  constexpr unsigned char depth[5] = {0, 1, 2, 3, 3};
+  const std::size_t i = std::min<std::size_t>(quality, 4);
+  dtObstacleAvoidanceParams p{};
+  p.velBias = 0.5f;
+  p.weightDesVel = 2.0f;
+  p.weightCurVel = 0.75f;
+  p.weightSide = 0.75f;
+  p.weightToi = 2.5f;
+  p.horizTime = 2.5f;
+  p.gridSize = 33;
+  p.adaptiveDivs = divs[i];
+  p.adaptiveRings = rings[i];
+  p.adaptiveDepth = depth[i];
+  return p;
+}
+
 Avoidance::Avoidance() : query_(dtAllocObstacleAvoidanceQuery(), dtFreeObstacleAvoidanceQuery) {
   if (!query_ || !query_->init(kMaxCircles, kMaxSegments))
     throw std::runtime_error("navmesh: out of memory for the crowd");
-  // Sampling patterns from coarse to fine; the weights favour the wanted velocity, then
-  // the current one, then keeping a side, and penalise early impacts.
-  const unsigned char divs[5] = {0, 5, 5, 7, 7};
-  const unsigned char rings[5] = {0, 2, 2, 2, 3};
-  const unsigned char depth[5] = {0, 1, 2, 3, 3};
-  for (std::size_t i = 0; i < params_.size(); ++i) {
-    dtObstacleAvoidanceParams& p = params_[i];
-    p.velBias = 0.5f;
-    p.weightDesVel = 2.0f;
-    p.weightCurVel = 0.75f;
-    p.weightSide = 0.75f;
-    p.weightToi = 2.5f;
-    p.horizTime = 2.5f;
-    p.gridSize = 33;
-    p.adaptiveDivs = divs[i];
-    p.adaptiveRings = rings[i];
-    p.adaptiveDepth = depth[i];
-  }
+  for (std::size_t i = 0; i < params_.size(); ++i) params_[i] = AvoidanceParams(i);
 }
 
 Avoidance::~Avoidance() = default;

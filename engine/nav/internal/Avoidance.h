@@ -13,6 +13,9 @@ namespace engine::nav {
 struct CrowdAgent;
 class NavWorld;
 
+// The sampling pattern and weights of an avoidance quality (0 none … 4 best).
+dtObstacleAvoidanceParams AvoidanceParams(std::size_t quality);
+
 // How agents keep out of each other's way, with priorities: an agent steers around,
 // separates from and is pushed by only agents at least as important as itself (equal or
 // lower avoidancePriority). It treats a more important one as not giving way at all, so

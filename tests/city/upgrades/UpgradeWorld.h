@@ -1,5 +1,4 @@
 #pragma once
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -12,9 +11,6 @@
 #include "city/MoneySystem.h"
 #include "city/TriggerZoneComponent.h"
 #include "city/upgrades/UpgradeSystem.h"
-#include "engine/assets/ContentError.h"
-#include "engine/assets/JsonReader.h"
-#include "engine/assets/ReferenceResolver.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Delegate.h"
 #include "engine/services/RecordingAnalytics.h"
@@ -28,6 +24,7 @@
 #include "player/SpawnPlayerSystem.h"
 #include "support/DayRecords.h"
 #include "support/HudWorld.h"
+#include "support/UpgradeList.h"
 #include "ui/ProgressBarUIComponent.h"
 #include "ui/upgrades/UIBaseUpgrade.h"
 
@@ -76,19 +73,8 @@ class UpgradeWorld : public support::HudWorld {
     Frames(2);
   }
 
-  // The shipped designers' list, or the upgrade list in `upgradeList` when a test sets one.
-  static nlohmann::json ShippedUpgradeList() {
-    std::ifstream in(PATROL_SOURCE_DIR "/assets/Scenes/Game.json");
-    const nlohmann::json scene = nlohmann::json::parse(in);
-    const nlohmann::json& game = Named(Named(scene.at("objects"), "Game States").at("children"), "Game");
-    return Named(game.at("children"), "UpgradeSystem").at("components").at(0).at("fields");
-  }
-  static const nlohmann::json& Named(const nlohmann::json& objects, const std::string& name) {
-    for (const nlohmann::json& object : objects)
-      if (object.contains("name") && object.at("name").get<std::string>() == name) return object;
-    throw std::logic_error("the game scene has no object " + name);
-  }
-  nlohmann::json upgradeList = ShippedUpgradeList();
+  // The shipped designers' list, unless a test sets another.
+  nlohmann::json upgradeList = support::ShippedUpgradeList();
 
   UpgradeSystem& upgrades() const { return Must(system_.Get(), "upgrade system"); }
   Morvane::PlayerData& record() const { return Must(bootstrap().PlayerData(), "record"); }
@@ -126,16 +112,6 @@ class UpgradeWorld : public support::HudWorld {
   std::function<void(Morvane::PlayerData&, Morvane::GameData&)> prepare;
 
  private:
-  class NoReferences final : public engine::ReferenceResolver {
-   public:
-    engine::Asset& LoadAsset(std::string_view path) override {
-      throw engine::ContentError("an upgrade list refers to nothing, not to " + std::string(path));
-    }
-    engine::GameObject* FindObject(std::string_view path) override {
-      throw engine::ContentError("an upgrade list refers to nothing, not to " + std::string(path));
-    }
-  };
-
   void Build() {
     LaySmallTown();
     engine::GameObject& game = MakeGame();
@@ -144,10 +120,7 @@ class UpgradeWorld : public support::HudWorld {
     MakeSystem<SpawnPlayerSystem>("SpawnPlayerSystem", game);
     MakeSystem<MoneySystem>("MoneySystem", game);
     UpgradeSystem& system = MakeSystem<UpgradeSystem>("UpgradeSystem", game);
-    NoReferences none;
-    engine::JsonReader("upgrade list", none).Read(upgradeList, [&](engine::FieldVisitor& v) {
-      system.VisitFields(v);
-    });
+    support::ReadUpgradeList(system, upgradeList);
     system_ = &system;
     MakeHud();
     engine::GameObject& zone = resources.Instantiate(resources.LoadPrefab("Prefabs/Zones/Zone"), kPad,
