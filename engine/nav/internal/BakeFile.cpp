@@ -1,9 +1,9 @@
 #include "engine/nav/internal/BakeFile.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include <DetourCommon.h>
@@ -18,14 +18,23 @@ constexpr std::array<unsigned char, 8> kMagic{'P', 'N', 'A', 'V', 'B', 'A', 'K',
 // compressor stores them as they are.
 const std::size_t kLayerHeader = static_cast<std::size_t>(dtAlign4(sizeof(dtTileCacheLayerHeader)));
 
+// One little-endian word of the file; on a little-endian machine that is a plain load.
+std::uint64_t Word(const unsigned char* p) {
+  std::uint64_t word = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&word, p, sizeof word);
+  } else {
+    for (std::size_t b = 0; b < 8; ++b) word |= static_cast<std::uint64_t>(p[b]) << (8 * b);
+  }
+  return word;
+}
+
 // FNV-1a taken eight bytes at a time (a file is read on every first launch), then the tail.
 std::uint64_t Checksum(const unsigned char* p, std::size_t n) {
   std::uint64_t h = 14695981039346656037ull;
   std::size_t i = 0;
   for (; i + 8 <= n; i += 8) {
-    std::uint64_t word = 0;
-    for (std::size_t b = 0; b < 8; ++b) word |= static_cast<std::uint64_t>(p[i + b]) << (8 * b);
-    h ^= word;
+    h ^= Word(p + i);
     h *= 1099511628211ull;
   }
   for (; i < n; ++i) {
@@ -199,9 +208,15 @@ BakeFile BakeFile::Decode(std::span<const unsigned char> bytes) {
 BakeFile BakeFile::Read(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw Refused("cannot be opened");
-  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                         std::istreambuf_iterator<char>());
-  if (in.bad()) throw Refused("cannot be read");
+  // In one read of the whole size rather than byte by byte: the shipped bake is a megabyte.
+  std::vector<unsigned char> bytes;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (!in || size < 0) throw Refused("cannot be read");
+  bytes.resize(static_cast<std::size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+  if (in.gcount() != static_cast<std::streamsize>(size) || in.bad()) throw Refused("cannot be read");
   return Decode(bytes);
 }
 
