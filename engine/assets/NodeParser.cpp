@@ -22,6 +22,18 @@ std::string LastSegment(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The member `key` of an object, to be taken apart, or null.
+json* Member(json& j, std::string_view key) {
+  return const_cast<json*>(ContentJson::Member(j, key));
+}
+
+// Every key must be one of `allowed`; the message, and its object path, are only made for a
+// key that is not.
+template <class Where>
+void CheckKeys(const json& object, std::initializer_list<std::string_view> allowed, const Where& where) {
+  if (!ContentJson::HasOnlyKeys(object, allowed)) ContentJson::CheckKeys(object, allowed, where());
+}
+
 }  // namespace
 
 std::string NodeParser::Where(const std::string& label) const {
@@ -32,9 +44,9 @@ void NodeParser::Fail(const std::string& label, const std::string& message) cons
   throw ContentError(Where(label) + ": " + message);
 }
 
-PrefabDescription NodeParser::ParsePrefab(const json& doc) {
+PrefabDescription NodeParser::ParsePrefab(json&& doc) {
   ContentJson::CheckKeys(doc, {"type", "root"}, file_);
-  const nlohmann::json* root = ContentJson::Member(doc, "root");
+  nlohmann::json* root = Member(doc, "root");
   if (!root) throw ContentError(file_ + ": a prefab needs a \"root\" object");
   PrefabDescription out;
   out.file = file_;
@@ -42,19 +54,19 @@ PrefabDescription NodeParser::ParsePrefab(const json& doc) {
   return out;
 }
 
-SceneDescription NodeParser::ParseScene(const json& doc) {
+SceneDescription NodeParser::ParseScene(json&& doc) {
   ContentJson::CheckKeys(doc, {"type", "objects"}, file_);
   SceneDescription out;
   out.file = file_;
-  const nlohmann::json* objects = ContentJson::Member(doc, "objects");
+  nlohmann::json* objects = Member(doc, "objects");
   if (!objects) return out;
   if (!objects->is_array())
     throw ContentError(file_ + ": \"objects\": expected an array, got " + JsonValues::Describe(*objects));
-  for (const auto& o : objects->get_ref<const json::array_t&>()) out.objects.push_back(ParseObject(o, ""));
+  for (auto& o : objects->get_ref<json::array_t&>()) out.objects.push_back(ParseObject(o, ""));
   return out;
 }
 
-ObjectNode NodeParser::ParseObject(const json& j, const std::string& parentLabel) {
+ObjectNode NodeParser::ParseObject(json& j, const std::string& parentLabel) {
   const std::string prefix = parentLabel.empty() ? "" : parentLabel + "/";
   if (!j.is_object()) {
     throw ContentError(file_ + ": " + (parentLabel.empty() ? "" : "object " + Quoted(parentLabel) + ": ") +
@@ -83,37 +95,35 @@ ObjectNode NodeParser::ParseObject(const json& j, const std::string& parentLabel
     } catch (const ContentError& e) {
       Fail(label, std::string("\"prefab\": ") + e.what());
     }
-    ContentJson::CheckKeys(
+    CheckKeys(
         j,
         {"prefab", "name", "active", "position", "rotation", "scale", "overrides", "components", "children"},
-        Where(label));
+        [&] { return Where(label); });
   } else {
     if (!name) Fail(prefix + "?", "an object needs a \"name\" (or a \"prefab\" to nest)");
     label = prefix + node.name;
-    ContentJson::CheckKeys(j, {"name", "active", "position", "rotation", "scale", "components", "children"},
-                           Where(label));
+    CheckKeys(j, {"name", "active", "position", "rotation", "scale", "components", "children"},
+              [&] { return Where(label); });
   }
   ParsePose(j, node.pose, label);
-  if (const nlohmann::json* c = ContentJson::Member(j, "components"); c)
-    ParseComponents(*c, node.components, label);
+  if (nlohmann::json* c = Member(j, "components"); c) ParseComponents(*c, node.components, label);
   ParseChildren(j, node, label);
-  if (const nlohmann::json* o = ContentJson::Member(j, "overrides"); o) {
+  if (nlohmann::json* o = Member(j, "overrides"); o) {
     if (!o->is_object())
       Fail(label, "\"overrides\": expected an object keyed by path, got " + JsonValues::Describe(*o));
-    for (const auto& [path, value] : o->get_ref<const json::object_t&>())
+    for (auto& [path, value] : o->get_ref<json::object_t&>())
       node.overrides.push_back(ParseOverride(path, value, label));
   }
   return node;
 }
 
-void NodeParser::ParseChildren(const json& j, ObjectNode& node, const std::string& label) {
-  const nlohmann::json* children = ContentJson::Member(j, "children");
+void NodeParser::ParseChildren(json& j, ObjectNode& node, const std::string& label) {
+  nlohmann::json* children = Member(j, "children");
   if (!children) return;
   if (!children->is_array())
     Fail(label, "\"children\": expected an array, got " + JsonValues::Describe(*children));
   node.children.reserve(children->size());
-  for (const auto& c : children->get_ref<const json::array_t&>())
-    node.children.push_back(ParseObject(c, label));
+  for (auto& c : children->get_ref<json::array_t&>()) node.children.push_back(ParseObject(c, label));
 }
 
 void NodeParser::ParsePose(const json& j, ObjectPose& pose, const std::string& label) {
@@ -133,10 +143,10 @@ void NodeParser::ParsePose(const json& j, ObjectPose& pose, const std::string& l
   read("scale", JsonValues::Scale, pose.scale);
 }
 
-void NodeParser::ParseComponents(const json& j, std::vector<ComponentNode>& out, const std::string& label) {
+void NodeParser::ParseComponents(json& j, std::vector<ComponentNode>& out, const std::string& label) {
   if (!j.is_array()) Fail(label, "\"components\": expected an array, got " + JsonValues::Describe(j));
   out.reserve(out.size() + j.size());
-  for (const auto& c : j.get_ref<const json::array_t&>()) out.push_back(ParseComponent(c, label));
+  for (auto& c : j.get_ref<json::array_t&>()) out.push_back(ParseComponent(c, label));
 }
 
 const ComponentNode& NodeParser::LookUpType(ComponentNode& node, const std::string& label) {
@@ -151,55 +161,56 @@ const ComponentNode& NodeParser::LookUpType(ComponentNode& node, const std::stri
 }
 
 namespace {
-// The part a component entry and a component override share.
-void ReadEnabledAndFields(ComponentNode& node, const nlohmann::json& j, const std::string& where) {
+// The part a component entry and a component override share; `where` makes the start of a
+// message, only when one is needed.
+template <class Where>
+void ReadEnabledAndFields(ComponentNode& node, nlohmann::json& j, const Where& where) {
   if (const nlohmann::json* e = ContentJson::Member(j, "enabled"); e) {
     if (!e->is_boolean())
-      throw ContentError(where + ": \"enabled\": expected true or false, got " + JsonValues::Describe(*e));
+      throw ContentError(where() + ": \"enabled\": expected true or false, got " + JsonValues::Describe(*e));
     node.enabled = e->get<bool>();
   }
-  if (const nlohmann::json* f = ContentJson::Member(j, "fields"); f) {
+  if (nlohmann::json* f = Member(j, "fields"); f) {
     if (!f->is_object())
-      throw ContentError(where + ": \"fields\": expected an object, got " + JsonValues::Describe(*f));
-    node.fields = *f;
+      throw ContentError(where() + ": \"fields\": expected an object, got " + JsonValues::Describe(*f));
+    node.fields = std::move(*f);
   }
 }
 }  // namespace
 
-ComponentNode NodeParser::ParseComponent(const json& j, const std::string& label) {
+ComponentNode NodeParser::ParseComponent(json& j, const std::string& label) {
   if (!j.is_object()) Fail(label, "a component must be an object, got " + JsonValues::Describe(j));
   const nlohmann::json* type = ContentJson::Member(j, "type");
   if (!type || !type->is_string()) Fail(label, "a component needs a \"type\" string");
   ComponentNode node;
   node.type = type->get_ref<const std::string&>();
-  const std::string where = Where(label) + ": component " + Quoted(node.type);
-  ContentJson::CheckKeys(j, {"type", "enabled", "fields"}, where);
+  const auto where = [&] { return Where(label) + ": component " + Quoted(node.type); };
+  CheckKeys(j, {"type", "enabled", "fields"}, where);
   LookUpType(node, label);
   ReadEnabledAndFields(node, j, where);
   return node;
 }
 
-ComponentNode NodeParser::ParseComponentOverride(const std::string& type, const json& j,
-                                                 const std::string& label) {
+ComponentNode NodeParser::ParseComponentOverride(const std::string& type, json& j, const std::string& label) {
   ComponentNode node;
   node.type = type;
-  const std::string where = Where(label) + ": component " + Quoted(type);
-  if (!j.is_object()) throw ContentError(where + ": expected an object, got " + JsonValues::Describe(j));
-  ContentJson::CheckKeys(j, {"enabled", "fields"}, where);
+  const auto where = [&] { return Where(label) + ": component " + Quoted(type); };
+  if (!j.is_object()) throw ContentError(where() + ": expected an object, got " + JsonValues::Describe(j));
+  CheckKeys(j, {"enabled", "fields"}, where);
   LookUpType(node, label);
   ReadEnabledAndFields(node, j, where);
   return node;
 }
 
-OverrideNode NodeParser::ParseOverride(const std::string& path, const json& j, const std::string& label) {
+OverrideNode NodeParser::ParseOverride(const std::string& path, json& j, const std::string& label) {
   OverrideNode node;
   node.path = path == "." ? "" : path;
   const std::string target = node.path.empty() ? label : label + "/" + node.path;
   if (!node.path.empty() && !ResourcePath::IsValid(node.path))
     Fail(label, "override " + Quoted(path) + ": not a path of object names");
   if (!j.is_object()) Fail(target, "override: expected an object, got " + JsonValues::Describe(j));
-  ContentJson::CheckKeys(j, {"name", "active", "position", "rotation", "scale", "components"},
-                         Where(target) + ": override");
+  CheckKeys(j, {"name", "active", "position", "rotation", "scale", "components"},
+            [&] { return Where(target) + ": override"; });
   if (const nlohmann::json* n = ContentJson::Member(j, "name"); n) {
     if (!n->is_string() || n->get_ref<const std::string&>().empty() ||
         n->get_ref<const std::string&>().find('/') != std::string::npos)
@@ -207,11 +218,11 @@ OverrideNode NodeParser::ParseOverride(const std::string& path, const json& j, c
     node.name = n->get_ref<const std::string&>();
   }
   ParsePose(j, node.pose, target);
-  if (const nlohmann::json* c = ContentJson::Member(j, "components"); c) {
+  if (nlohmann::json* c = Member(j, "components"); c) {
     if (!c->is_object())
       Fail(target, "override \"components\": expected an object keyed by component type, got " +
                        JsonValues::Describe(*c));
-    for (const auto& [type, value] : c->get_ref<const json::object_t&>())
+    for (auto& [type, value] : c->get_ref<json::object_t&>())
       node.components.push_back(ParseComponentOverride(type, value, target));
   }
   return node;

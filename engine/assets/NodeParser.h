@@ -13,17 +13,18 @@ class NodeParser {
  public:
   explicit NodeParser(std::string file) : file_(std::move(file)) {}
 
-  PrefabDescription ParsePrefab(const nlohmann::json& doc);
-  SceneDescription ParseScene(const nlohmann::json& doc);
+  // The document is taken apart on the way: field values move into the nodes rather than
+  // being copied (the largest part of a level file).
+  PrefabDescription ParsePrefab(nlohmann::json&& doc);
+  SceneDescription ParseScene(nlohmann::json&& doc);
 
  private:
-  ObjectNode ParseObject(const nlohmann::json& j, const std::string& parentLabel);
-  void ParseChildren(const nlohmann::json& j, ObjectNode& node, const std::string& label);
-  void ParseComponents(const nlohmann::json& j, std::vector<ComponentNode>& out, const std::string& label);
-  ComponentNode ParseComponent(const nlohmann::json& j, const std::string& label);
-  ComponentNode ParseComponentOverride(const std::string& type, const nlohmann::json& j,
-                                       const std::string& label);
-  OverrideNode ParseOverride(const std::string& path, const nlohmann::json& j, const std::string& label);
+  ObjectNode ParseObject(nlohmann::json& j, const std::string& parentLabel);
+  void ParseChildren(nlohmann::json& j, ObjectNode& node, const std::string& label);
+  void ParseComponents(nlohmann::json& j, std::vector<ComponentNode>& out, const std::string& label);
+  ComponentNode ParseComponent(nlohmann::json& j, const std::string& label);
+  ComponentNode ParseComponentOverride(const std::string& type, nlohmann::json& j, const std::string& label);
+  OverrideNode ParseOverride(const std::string& path, nlohmann::json& j, const std::string& label);
   void ParsePose(const nlohmann::json& j, ObjectPose& pose, const std::string& label);
   const ComponentNode& LookUpType(ComponentNode& node, const std::string& label);
 

@@ -71,12 +71,13 @@ Asset& Resources::LoadAsset(std::string_view path) {
   const std::string key(path);
   if (const auto it = cache_.find(key); it != cache_.end()) return *it->second;
   const std::string label = ResourcePath::FileLabel(path);
-  const nlohmann::json doc = ContentJson::Parse(ReadText(path), label);
+  nlohmann::json doc = ContentJson::Parse(ReadText(path), label);
   const std::string& type = ContentJson::TypeOf(doc, label);
 
   if (type == "Prefab") {
     auto prefab = std::make_unique<Prefab>();
-    prefab->SetDescription(std::make_shared<const PrefabDescription>(NodeParser(label).ParsePrefab(doc)));
+    prefab->SetDescription(
+        std::make_shared<const PrefabDescription>(NodeParser(label).ParsePrefab(std::move(doc))));
     prefab->SetPath(key);
     prefab->SetEngine(&engine());
     prefab->SetName(NameOf(key));
@@ -133,10 +134,10 @@ void Resources::CheckPrefab(const Prefab& prefab) {
 
 SceneDescription Resources::ReadScene(std::string_view path) const {
   const std::string label = ResourcePath::FileLabel(path);
-  const nlohmann::json doc = ContentJson::Parse(ReadText(path), label);
+  nlohmann::json doc = ContentJson::Parse(ReadText(path), label);
   const std::string& type = ContentJson::TypeOf(doc, label);
   if (type != "Scene") throw ContentError(label + ": is a \"" + type + "\" file, not a scene");
-  return NodeParser(label).ParseScene(doc);
+  return NodeParser(label).ParseScene(std::move(doc));
 }
 
 void Resources::LoadSceneFile(std::string_view path) {
