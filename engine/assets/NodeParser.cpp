@@ -4,6 +4,7 @@
 #include "engine/assets/ContentJson.h"
 #include "engine/assets/JsonValues.h"
 #include "engine/assets/NameSuggestions.h"
+#include "engine/assets/QuickJson.h"
 #include "engine/assets/ResourcePath.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -127,8 +128,17 @@ void NodeParser::ParseChildren(json& j, ObjectNode& node, const std::string& lab
 }
 
 void NodeParser::ParsePose(const json& j, ObjectPose& pose, const std::string& label) {
+  ParsePose(PoseValues{ContentJson::Member(j, "active"), ContentJson::Member(j, "position"),
+                       ContentJson::Member(j, "rotation"), ContentJson::Member(j, "scale")},
+            pose, label);
+}
+
+void NodeParser::ParsePose(const PoseValues& values, ObjectPose& pose, const std::string& label) {
   auto read = [&](const char* key, auto convert, auto& out) {
-    const nlohmann::json* it = ContentJson::Member(j, key);
+    const nlohmann::json* it = key[0] == 'a'   ? values.active
+                               : key[0] == 'p' ? values.position
+                               : key[0] == 'r' ? values.rotation
+                                               : values.scale;
     if (!it) return;
     try {
       out = convert(*it);
@@ -226,6 +236,163 @@ OverrideNode NodeParser::ParseOverride(const std::string& path, json& j, const s
       node.components.push_back(ParseComponentOverride(type, value, target));
   }
   return node;
+}
+
+// The quick reading builds the same nodes as ParseObject from the same values, through the
+// same parsers for components, overrides and transforms; it only skips the document of the
+// whole file, and with it the object path every message names (it gives up instead).
+bool NodeParser::QuickNode(QuickJson<json>& in, int depth, ObjectNode& node) {
+  using Reader = QuickJson<json>;
+  enum : unsigned {
+    kName = 1,
+    kPrefab = 2,
+    kActive = 4,
+    kPosition = 8,
+    kRotation = 16,
+    kScale = 32,
+    kComponents = 64,
+    kOverrides = 128,
+    kChildren = 256
+  };
+  if (depth + 1 > Reader::kDepth || !in.Take('{')) return false;
+  json name, prefab, active, position, rotation, scale, components, overrides;
+  unsigned seen = 0;
+  std::string key;
+  if (!in.Take('}')) {
+    for (;;) {
+      if (!in.Key(key)) return false;
+      json* slot = nullptr;
+      unsigned bit = 0;
+      if (key == "children") {
+        bit = kChildren;
+      } else if (key == "name") {
+        slot = &name, bit = kName;
+      } else if (key == "components") {
+        slot = &components, bit = kComponents;
+      } else if (key == "position") {
+        slot = &position, bit = kPosition;
+      } else if (key == "rotation") {
+        slot = &rotation, bit = kRotation;
+      } else if (key == "prefab") {
+        slot = &prefab, bit = kPrefab;
+      } else if (key == "active") {
+        slot = &active, bit = kActive;
+      } else if (key == "scale") {
+        slot = &scale, bit = kScale;
+      } else if (key == "overrides") {
+        slot = &overrides, bit = kOverrides;
+      } else {
+        return false;
+      }
+      if (seen & bit) return false;
+      seen |= bit;
+      if (slot) {
+        if (!in.Value(*slot, depth + 1)) return false;
+      } else {
+        if (depth + 2 > Reader::kDepth || !in.Take('[')) return false;
+        if (!in.Take(']')) {
+          for (;;) {
+            node.children.emplace_back();
+            if (!QuickNode(in, depth + 2, node.children.back())) return false;
+            if (in.Take(']')) break;
+            if (!in.Take(',')) return false;
+          }
+        }
+      }
+      if (in.Take('}')) break;
+      if (!in.Take(',')) return false;
+    }
+  }
+  if (seen & kName) {
+    if (!name.is_string()) return false;
+    node.name = std::move(name.get_ref<std::string&>());
+    if (node.name.empty() || node.name.find('/') != std::string::npos) return false;
+  }
+  if (seen & kPrefab) {
+    if (!prefab.is_string()) return false;
+    node.prefab = std::move(prefab.get_ref<std::string&>());
+    if (!ResourcePath::IsValid(node.prefab)) return false;
+  } else if (!(seen & kName) || (seen & kOverrides)) {
+    return false;
+  }
+  const std::string none;
+  ParsePose(PoseValues{seen & kActive ? &active : nullptr, seen & kPosition ? &position : nullptr,
+                       seen & kRotation ? &rotation : nullptr, seen & kScale ? &scale : nullptr},
+            node.pose, none);
+  if (seen & kComponents) ParseComponents(components, node.components, none);
+  if (seen & kOverrides) {
+    if (!overrides.is_object()) return false;
+    for (auto& [path, value] : overrides.get_ref<json::object_t&>())
+      node.overrides.push_back(ParseOverride(path, value, none));
+  }
+  return true;
+}
+
+namespace {
+
+// The top level of a prefab or scene file: its "type", which must be `type`, and the one
+// other key `body`, read by `read`. False for anything else.
+template <class Read>
+bool QuickTop(QuickJson<json>& in, std::string_view type, std::string_view body, bool bodyNeeded,
+              const Read& read) {
+  if (!in.Take('{')) return false;
+  bool typed = false, hasBody = false;
+  std::string key;
+  if (!in.Take('}')) {
+    for (;;) {
+      if (!in.Key(key)) return false;
+      if (key == "type") {
+        json t;
+        if (typed || !in.Value(t, 1) || !t.is_string() || t.get_ref<const std::string&>() != type)
+          return false;
+        typed = true;
+      } else if (key == body) {
+        if (hasBody || !read()) return false;
+        hasBody = true;
+      } else {
+        return false;
+      }
+      if (in.Take('}')) break;
+      if (!in.Take(',')) return false;
+    }
+  }
+  return typed && (hasBody || !bodyNeeded) && in.AtEnd();
+}
+
+}  // namespace
+
+std::optional<PrefabDescription> NodeParser::QuickPrefab(std::string_view text) {
+  try {
+    QuickJson<json> in(text);
+    PrefabDescription out;
+    out.file = file_;
+    if (QuickTop(in, "Prefab", "root", true, [&] { return QuickNode(in, 1, out.root); })) return out;
+  } catch (const std::exception&) {
+    // A fault the checked reading will name.
+  }
+  return std::nullopt;
+}
+
+std::optional<SceneDescription> NodeParser::QuickScene(std::string_view text) {
+  try {
+    QuickJson<json> in(text);
+    SceneDescription out;
+    out.file = file_;
+    const auto objects = [&] {
+      if (!in.Take('[')) return false;
+      if (in.Take(']')) return true;
+      for (;;) {
+        out.objects.emplace_back();
+        if (!QuickNode(in, 2, out.objects.back())) return false;
+        if (in.Take(']')) return true;
+        if (!in.Take(',')) return false;
+      }
+    };
+    if (QuickTop(in, "Scene", "objects", false, objects)) return out;
+  } catch (const std::exception&) {
+    // A fault the checked reading will name.
+  }
+  return std::nullopt;
 }
 
 }  // namespace engine
