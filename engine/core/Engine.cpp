@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 
 #include "engine/core/TypeRegistry.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/Asset.h"
@@ -43,7 +42,7 @@ class Engine {
   template <class M>
   M* FindModule() {
     for (const auto& e : modules_)
-      if (e.type == std::type_index(typeid(M))) return static_cast<M*>(e.module.get());
+      if (e.key == ModuleKey<M>()) return static_cast<M*>(e.module.get());
     return nullptr;
   }
   // Through a const engine (the renderer's view) a facility is only read.
@@ -54,14 +53,14 @@ class Engine {
   template <class M>
   M& AddModule(std::unique_ptr<M> m) {
     M& ref = *m;
-    modules_.push_back({std::type_index(typeid(M)), std::move(m)});
+    modules_.push_back({ModuleKey<M>(), std::move(m)});
     return ref;
   }
   // For a facility that must go before the engine does (a renderer whose GL context is
   // closing). Never from inside a frame.
   template <class M>
   void RemoveModule() {
-    std::erase_if(modules_, [](const ModuleEntry& e) { return e.type == std::type_index(typeid(M)); });
+    std::erase_if(modules_, [](const ModuleEntry& e) { return e.key == ModuleKey<M>(); });
   }
 
   // Tells the facilities about a component that joined an object (the scene calls it).
@@ -105,8 +104,15 @@ class Engine {
   Time time_;
   Random random_;
   Routines routines_;
+  // Facilities are looked up many times a frame: by an address that stands for the type,
+  // since comparing type_info compares the type names as strings whenever the types differ.
+  template <class M>
+  static const void* ModuleKey() {
+    static const char key = 0;
+    return &key;
+  }
   struct ModuleEntry {
-    std::type_index type;
+    const void* key;
     std::unique_ptr<EngineModule> module;
   };
   std::vector<ModuleEntry> modules_;

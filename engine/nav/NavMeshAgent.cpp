@@ -109,7 +109,7 @@ glm::vec3 NavMeshAgent::nextPosition() const {
 glm::vec3 NavMeshAgent::steeringTarget() const {
   const nav::CrowdAgent* a = Live();
   if (!a || !a->hasPath) return nextPosition();
-  return a->ncorners > 0 ? nav::Vec(a->corners) : nav::Vec(a->corridor.getTarget());
+  return a->ncorners > 0 ? nav::Vec(a->corners) : a->corridor.target();
 }
 
 bool NavMeshAgent::isDetailed() const {

@@ -50,7 +50,7 @@ void CopySettings(CrowdAgent& a) {
   s.radius = std::max(0.05f, o.radius);
   s.height = o.height;
   s.priority = std::clamp(o.avoidancePriority, 0, 99);
-  s.quality = static_cast<std::size_t>(o.obstacleAvoidanceType);
+  s.quality = static_cast<std::uint8_t>(o.obstacleAvoidanceType);
   s.autoBraking = o.autoBraking;
   s.autoRepath = o.autoRepath;
   s.isStopped = o.isStopped;
@@ -137,7 +137,7 @@ bool Crowd::Place(CrowdAgent& a, const glm::vec3& where) {
   a.waiting = false;
   a.ref = ref;
   a.pos = a.npos = p;
-  a.corridor.reset(ref, Ptr(p));
+  a.corridor.Reset(ref, p);
   Write(a);
   return true;
 }
@@ -186,16 +186,16 @@ void Crowd::Revalidate(CrowdAgent& a) {
     a.ref = ref;
     a.pos = a.npos = p;
     if (a.hasPath && !rebaked)
-      a.corridor.fixPathStart(ref, Ptr(p));
+      a.corridor.FixStart(ref, p);
     else
-      a.corridor.reset(ref, Ptr(p));
+      a.corridor.Reset(ref, p);
     intact = false;
   }
   if (!a.hasPath) return;
   // A partial path may now lead further; a complete one only needs mending where it
   // crosses a rebuilt tile.
   intact = intact && a.status == NavPathStatus::Complete && !a.pending &&
-           world_.AllStillThere(a.corridor.getPath(), a.corridor.getPathCount(), since);
+           world_.AllStillThere(a.corridor.path(), a.corridor.size(), since);
   if (intact) return;
   if (!a.set.autoRepath) {
     ResetPath(a);
@@ -204,7 +204,7 @@ void Crowd::Revalidate(CrowdAgent& a) {
   // Walks on along what is left of the corridor while the planner finds the rest. The
   // corner it headed for is still a place on the ground: an agent at low detail keeps
   // coasting toward it until it looks again (the mesh itself keeps it off carved ground).
-  a.corridor.trimInvalidPath(a.ref, Ptr(a.pos), world_.query(), world_.filter());
+  a.corridor.TrimInvalid(a.ref, a.pos, *world_.query(), *world_.filter());
   a.waiting = false;
   planner_.Request(a);
 }
@@ -234,8 +234,8 @@ bool Crowd::Plan(CrowdAgent& a, const glm::vec3& target) {
       corridorEnd = closest;
   }
   planner_.Cancel(a);
-  a.corridor.reset(a.ref, Ptr(a.pos));
-  a.corridor.setCorridor(Ptr(corridorEnd), scratch_.data(), count);
+  a.corridor.Reset(a.ref, a.pos);
+  a.corridor.Set(corridorEnd, scratch_.data(), count);
   a.destination = target;
   a.targetRef = endRef;
   a.targetPos = end;
@@ -261,7 +261,7 @@ void Crowd::ResetPath(CrowdAgent& a) {
   a.hasPath = false;
   a.ncorners = 0;
   a.waiting = false;
-  if (a.placed) a.corridor.reset(a.ref, Ptr(a.pos));
+  if (a.placed) a.corridor.Reset(a.ref, a.pos);
 }
 
 void Crowd::Finish(CrowdAgent& a) {
@@ -275,13 +275,13 @@ void Crowd::Move(CrowdAgent& a, const glm::vec3& offset) {
   const glm::vec3 before = a.pos;
   const glm::vec3 goal = a.pos + Flat(offset);
   if (a.hasPath) {
-    if (a.corridor.movePosition(Ptr(goal), world_.query(), world_.filter())) {
-      a.pos = Vec(a.corridor.getPos());
-      a.ref = a.corridor.getFirstPoly();
+    if (a.corridor.Move(goal, *world_.query(), *world_.filter())) {
+      a.pos = a.corridor.pos();
+      a.ref = a.corridor.first();
     }
   } else {
     a.pos = world_.MoveAlong(a.ref, a.pos, goal);
-    a.corridor.reset(a.ref, Ptr(a.pos));
+    a.corridor.Reset(a.ref, a.pos);
   }
   a.npos = a.pos;
   a.moved += a.pos - before;
@@ -309,8 +309,7 @@ NavPathStatus Crowd::CalculatePath(CrowdAgent& a, const glm::vec3& target, NavPa
 void Crowd::CurrentPath(const CrowdAgent& a, NavPath& out) const {
   out.Clear();
   if (!a.placed || !a.hasPath) return;
-  world_.StraightPath(a.pos, Vec(a.corridor.getTarget()), a.corridor.getPath(), a.corridor.getPathCount(),
-                      out.corners);
+  world_.StraightPath(a.pos, a.corridor.target(), a.corridor.path(), a.corridor.size(), out.corners);
   if (!out.corners.empty()) out.status = a.status;
 }
 
@@ -427,7 +426,7 @@ bool Crowd::Coast(CrowdAgent& a, float dt) const {
   const CrowdAgent::Settings& o = a.set;
   if (!a.placed || !a.hasPath || !a.steering || a.ncorners == 0 || o.isStopped || a.wantedSpeed > o.speed)
     return false;
-  const glm::vec3 dir = Flat(Vec(a.corners) - a.pos);
+  const glm::vec3 dir = Flat(a.corner - a.pos);
   const float len = FlatLength(dir);
   if (len <= a.wantedSpeed * dt * static_cast<float>(kCoastFrames + 1) + a.set.radius) return false;
   a.dvel = dir * (a.wantedSpeed / len);
@@ -442,8 +441,8 @@ void Crowd::Steer(CrowdAgent& a, float dt) {
   a.toEnd = -1.0f;
   if (!a.placed || !a.hasPath) return;
   const CrowdAgent::Settings& o = a.set;
-  a.ncorners = a.corridor.findCorners(a.corners, a.cornerFlags, a.cornerPolys, kMaxCorners, world_.query(),
-                                      world_.filter());
+  a.ncorners = a.corridor.FindCorners(a.corners, a.cornerFlags, a.cornerPolys, kMaxCorners, *world_.query());
+  if (a.ncorners > 0) a.corner = Vec(a.corners);
   if (a.ncorners == 0) {
     // Standing on the end. The end of a partial path is as near as it gets for now: it
     // waits there for the way to open (a mesh change plans partial paths again).
@@ -497,8 +496,8 @@ void Crowd::Steer(CrowdAgent& a, float dt) {
   if (o.isStopped || topSpeed <= 0.0f) return;
 
   const float radius = o.radius;
-  a.corridor.optimizePathVisibility(&a.corners[std::min(1, a.ncorners - 1) * 3], kPathOptimiseRadii * radius,
-                                    world_.query(), world_.filter());
+  a.corridor.OptimiseVisibility(Vec(&a.corners[std::min(1, a.ncorners - 1) * 3]), kPathOptimiseRadii * radius,
+                                *world_.query(), *world_.filter());
   float wanted = topSpeed;
   if (endInView) {
     // Aimed a hair inside the stopping distance, so it comes to rest within it.
@@ -525,7 +524,7 @@ bool Crowd::JoinQueue(CrowdAgent& a) {
   if (!a.steering || a.toEnd < 0.0f || a.set.stoppingDistance <= 0.0f) return false;
   const float radius = a.set.radius;
   if (a.toEnd > a.set.stoppingDistance + kQueueRadii * radius) return false;
-  const glm::vec3 end = Vec(a.corridor.getTarget());
+  const glm::vec3 end = a.corridor.target();
   for (int i = 0; i < a.nneighbours; ++i) {
     const CrowdAgent& b = *agents_[a.neighbours[i].index];
     if (b.steering) continue;
@@ -561,13 +560,13 @@ void Crowd::Commit(CrowdAgent& a, float dt) {
   const bool moving = glm::dot(step, step) > 1e-12f;
   if (moving) {
     if (a.hasPath) {
-      if (a.corridor.movePosition(Ptr(a.npos), world_.query(), world_.filter())) {
-        a.pos = Vec(a.corridor.getPos());
-        a.ref = a.corridor.getFirstPoly();
+      if (a.corridor.Move(a.npos, *world_.query(), *world_.filter())) {
+        a.pos = a.corridor.pos();
+        a.ref = a.corridor.first();
       }
     } else {
       a.pos = world_.MoveAlong(a.ref, a.pos, a.npos);
-      a.corridor.reset(a.ref, Ptr(a.pos));
+      a.corridor.Reset(a.ref, a.pos);
     }
     // A wall that stopped the step stops the velocity too.
     const glm::vec3 actual = Flat(a.pos - before) / dt;

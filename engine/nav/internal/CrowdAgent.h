@@ -3,10 +3,10 @@
 
 #include <DetourLocalBoundary.h>
 #include <DetourNavMesh.h>
-#include <DetourPathCorridor.h>
 #include <glm/vec3.hpp>
 
 #include "engine/nav/NavPath.h"
+#include "engine/nav/internal/Corridor.h"
 
 namespace engine {
 class NavMeshAgent;
@@ -17,17 +17,20 @@ namespace engine::nav {
 
 constexpr int kMaxCorners = 4;
 constexpr int kMaxNeighbours = 6;
-constexpr int kCorridorPolys = 2048;
+constexpr int kCorridorPolys = Corridor::kMaxPolys;
 
 // The crowd's state of one enabled NavMeshAgent. The component keeps the settings; this
 // keeps where the agent is on the mesh, its path and how it moves.
 struct CrowdAgent {
-  CrowdAgent() { corridor.init(kCorridorPolys); }
+  CrowdAgent() = default;
   CrowdAgent(const CrowdAgent&) = delete;
   CrowdAgent& operator=(const CrowdAgent&) = delete;
 
-  // The step walks every agent several times over: what it reads each frame comes first and
-  // together, the owner's settings included (copied whenever the crowd starts on the agent).
+  // The step walks every agent several times over, and with a city of walkers their state
+  // does not stay in the cache from one walk to the next: what a walk reads every frame
+  // comes first and together (four cache lines), the owner's settings included (copied
+  // whenever the crowd looks at the agent); what steering, planning and avoidance use now
+  // and then follows.
   NavMeshAgent* owner = nullptr;
   Transform* transform = nullptr;  // the owner's, which it keeps for life
   std::size_t index = 0;           // in the crowd's list
@@ -40,7 +43,7 @@ struct CrowdAgent {
     float radius = 0.5f;  // at least 0.05
     float height = 2.0f;
     int priority = 50;  // clamped to 0..99
-    std::size_t quality = 0;
+    std::uint8_t quality = 0;
     bool autoBraking = true;
     bool autoRepath = true;
     bool isStopped = false;
@@ -49,6 +52,7 @@ struct CrowdAgent {
     bool detailFocus = false;
   };
   Settings set;
+  std::uint64_t meshVersion = 0;
 
   // Where it stands and how it moves.
   bool placed = false;
@@ -64,28 +68,32 @@ struct CrowdAgent {
   bool detailed = true;
   int steerWait = 0;  // frames until it looks at its corners again
   dtPolyRef ref = 0;
-  glm::vec3 pos{0.0f};
-  glm::vec3 npos{0.0f};      // proposed position of this step
-  glm::vec3 vel{0.0f};       // integrated velocity
-  glm::vec3 dvel{0.0f};      // wanted, before avoidance
-  glm::vec3 nvel{0.0f};      // chosen by avoidance
-  glm::vec3 disp{0.0f};      // collision push of this step
-  glm::vec3 moved{0.0f};     // Move() offsets since the last step
-  glm::vec3 seenVel{0.0f};   // how others see it moving (walking plus Move())
-  glm::vec3 written{0.0f};   // the object position last written, to notice moves from outside
-  glm::vec3 waitedAt{0.0f};  // where it started waiting
   float wantedSpeed = 0.0f;  // the speed it chose when it last looked at its corners
   float toEnd = -1.0f;       // along the corners to the path's end; negative when the end is out of view
   int ncorners = 0;
+  int nneighbours = 0;
+  glm::vec3 pos{0.0f};
+  glm::vec3 npos{0.0f};     // proposed position of this step
+  glm::vec3 vel{0.0f};      // integrated velocity
+  glm::vec3 dvel{0.0f};     // wanted, before avoidance
+  glm::vec3 nvel{0.0f};     // chosen by avoidance
+  glm::vec3 moved{0.0f};    // Move() offsets since the last step
+  glm::vec3 seenVel{0.0f};  // how others see it moving (walking plus Move())
+  glm::vec3 written{0.0f};  // the object position last written, to notice moves from outside
+  glm::vec3 corner{0.0f};   // the first of the corners, which coasting heads for
+  Corridor corridor;
+
+  // Looked at now and then.
   float corners[kMaxCorners * 3] = {};
-  std::uint64_t meshVersion = 0;
-  std::uint64_t bake = 0;  // the mesh's bake count when it was placed or last checked
-  dtPathCorridor corridor;
+  unsigned char cornerFlags[kMaxCorners] = {};
+  dtPolyRef cornerPolys[kMaxCorners] = {};
+  std::uint64_t bake = 0;    // the mesh's bake count when it was placed or last checked
+  glm::vec3 waitedAt{0.0f};  // where it started waiting
+  glm::vec3 disp{0.0f};      // collision push of this step
   struct Neighbour {
     std::uint32_t index;
     float distSqr;
   };
-  int nneighbours = 0;
   Neighbour neighbours[kMaxNeighbours] = {};
 
   // Where it goes.
@@ -94,8 +102,6 @@ struct CrowdAgent {
   std::uint64_t request = 0;  // the planner's request it waits on
   dtPolyRef targetRef = 0;    // the mesh point the destination stands for
   glm::vec3 targetPos{0.0f};
-  unsigned char cornerFlags[kMaxCorners] = {};
-  dtPolyRef cornerPolys[kMaxCorners] = {};
   dtLocalBoundary boundary;  // the walls around it, for avoidance
 };
 

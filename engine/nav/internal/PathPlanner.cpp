@@ -56,10 +56,10 @@ bool PathPlanner::Begin(const Entry& e) {
     Finish(a, false);
     return false;
   }
-  const dtPolyRef start = a.corridor.getLastPoly();
+  const dtPolyRef start = a.corridor.last();
   dtNavMeshQuery* q = world_.plannerQuery();
   if (!world_.IsValid(start) ||
-      dtStatusFailed(q->initSlicedFindPath(start, a.targetRef, a.corridor.getTarget(), Ptr(a.targetPos),
+      dtStatusFailed(q->initSlicedFindPath(start, a.targetRef, Ptr(a.corridor.target()), Ptr(a.targetPos),
                                            world_.filter()))) {
     a.pending = false;
     return false;
@@ -78,7 +78,7 @@ void PathPlanner::Finish(CrowdAgent& a, bool succeeded) {
   a.hasPath = false;
   a.ncorners = 0;
   a.waiting = false;
-  if (a.placed) a.corridor.reset(a.ref, Ptr(a.pos));
+  if (a.placed) a.corridor.Reset(a.ref, a.pos);
 }
 
 int PathPlanner::Serve(int iterations, std::size_t upTo) {
@@ -108,7 +108,7 @@ int PathPlanner::Serve(int iterations, std::size_t upTo) {
     if (dtStatusInProgress(status)) break;  // the frame's share is spent; it goes on next frame
     CrowdAgent& a = *current_;
     current_ = nullptr;
-    if (a.request != currentRequest_ || a.corridor.getLastPoly() != currentStart_) continue;
+    if (a.request != currentRequest_ || a.corridor.last() != currentStart_) continue;
     result_.resize(kCorridorPolys);
     int count = 0;
     const dtStatus final =
@@ -124,8 +124,8 @@ int PathPlanner::Serve(int iterations, std::size_t upTo) {
     }
     const bool partial = dtStatusDetail(final, DT_PARTIAL_RESULT) || result_[count - 1] != a.targetRef;
     // The corridor so far, then the search's path from its last polygon on.
-    const int have = a.corridor.getPathCount();
-    merged_.assign(a.corridor.getPath(), a.corridor.getPath() + std::max(0, have - 1));
+    const int have = a.corridor.size();
+    merged_.assign(a.corridor.path(), a.corridor.path() + std::max(0, have - 1));
     merged_.insert(merged_.end(), result_.begin(), result_.begin() + count);
     // Where the search had to turn back along the corridor, the corridor is cut short.
     for (std::size_t j = 1; j + 1 < merged_.size();) {
@@ -144,7 +144,7 @@ int PathPlanner::Serve(int iterations, std::size_t upTo) {
       if (dtStatusSucceed(q->closestPointOnPoly(merged_.back(), Ptr(end), Ptr(closest), nullptr)))
         end = closest;
     }
-    a.corridor.setCorridor(Ptr(end), merged_.data(), static_cast<int>(merged_.size()));
+    a.corridor.Set(end, merged_.data(), static_cast<int>(merged_.size()));
     a.status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
     a.ncorners = 0;
     a.waiting = false;
