@@ -15,10 +15,6 @@ Engine& GameObject::engine() const {
   return scene_->engine();
 }
 
-bool GameObject::activeInHierarchy() const {
-  return activeCached_ && IsAlive();
-}
-
 void GameObject::SetActive(bool on) {
   if (activeSelf_ == on) return;
   activeSelf_ = on;

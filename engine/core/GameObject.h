@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -25,7 +27,7 @@ class GameObject final : public Object {
   Engine& engine() const;
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeCached_ && IsAlive(); }
   void SetActive(bool on);
 
   template <class T>
@@ -51,16 +53,14 @@ class GameObject final : public Object {
   // This object first, then its descendants depth-first.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
-    if (!includeInactive && !activeInHierarchy()) return nullptr;
-    if (T* t = GetComponent<T>()) return t;
-    for (Transform* child : transform_.children())
-      if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
-    return nullptr;
+    NotA<T> notA;
+    return FindInChildren<T>(includeInactive, notA);
   }
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
-    CollectInChildren(out, includeInactive);
+    NotA<T> notA;
+    CollectInChildren(out, includeInactive, notA);
     return out;
   }
   // This object first, then its ancestors.
@@ -76,14 +76,44 @@ class GameObject final : public Object {
  private:
   friend class Scene;
   friend class Transform;
+  // The component types one search over a tree has found not to be a T: a whole level
+  // holds thousands of components of a few dozen types, and a failed dynamic_cast walks
+  // the class tree comparing names. Only failures are remembered, so a match is always the
+  // cast's own answer; the memory lives for the one search.
   template <class T>
-  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+  class NotA {
+   public:
+    T* Cast(Component* c) {
+      const std::type_info* type = &typeid(*c);
+      for (std::size_t i = 0; i < count_; ++i)
+        if (types_[i] == type) return nullptr;
+      T* t = dynamic_cast<T*>(c);
+      if (!t && count_ < types_.size()) types_[count_++] = type;
+      return t;
+    }
+
+   private:
+    std::array<const std::type_info*, 48> types_{};
+    std::size_t count_ = 0;
+  };
+  template <class T>
+  T* FindInChildren(bool includeInactive, NotA<T>& notA) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    for (const auto& c : components_)
+      if (c->IsAlive())
+        if (T* t = notA.Cast(c.get())) return t;
+    for (Transform* child : transform_.children())
+      if (T* t = child->gameObject().FindInChildren<T>(includeInactive, notA)) return t;
+    return nullptr;
+  }
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive, NotA<T>& notA) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& c : components_)
       if (c->IsAlive())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = notA.Cast(c.get())) out.push_back(t);
     for (Transform* child : transform_.children())
-      child->gameObject().CollectInChildren(out, includeInactive);
+      child->gameObject().CollectInChildren(out, includeInactive, notA);
   }
   void OnHierarchyChanged();
 

@@ -62,14 +62,16 @@ class Scene {
   // Depth-first over the hierarchy, roots in order.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
+    GameObject::NotA<T> notA;
     for (GameObject* r : roots_)
-      if (T* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+      if (T* t = r->FindInChildren<T>(includeInactive, notA)) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (GameObject* r : roots_) r->CollectInChildren(out, includeInactive);
+    GameObject::NotA<T> notA;
+    for (GameObject* r : roots_) r->CollectInChildren(out, includeInactive, notA);
     return out;
   }
   // An active object by name, or by a path from a root ("Level/City/Region1").

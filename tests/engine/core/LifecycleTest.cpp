@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -34,6 +35,10 @@ class Early : public Recorder {
 };
 
 class Quiet : public engine::Component {};
+class Loud : public Quiet {};
+// Sixty unrelated component types, more than one search keeps in mind.
+template <int N>
+class Filler : public engine::Component {};
 
 class LifecycleTest : public ::testing::Test {
  protected:
@@ -130,6 +135,34 @@ TEST_F(LifecycleTest, ComponentsWithoutPerFrameHooksAreNotTicked) {
   EXPECT_EQ(q.Hooks(), 0u);
   auto& r = go.AddComponent<Recorder>();
   EXPECT_EQ(r.Hooks(), static_cast<std::uint32_t>(engine::kHookUpdate));
+}
+
+TEST_F(LifecycleTest, ASearchByABaseClassFindsEveryDerivedComponentAmongManyOtherTypesInOrder) {
+  auto& root = e.scene().CreateGameObject("root");
+  std::vector<Quiet*> quiet;
+  std::vector<Loud*> loud;
+  auto add = [&]<int... N>(std::integer_sequence<int, N...>) {
+    int i = 0;
+    (
+        [&] {
+          auto& go = e.scene().CreateGameObject("o", &root.transform());
+          go.AddComponent<Filler<N>>();
+          go.AddComponent<Filler<(N + 1) % 60>>();
+          if (i % 7 == 3) loud.push_back(&go.AddComponent<Loud>()), quiet.push_back(loud.back());
+          if (i % 11 == 5) quiet.push_back(&go.AddComponent<Quiet>());
+          ++i;
+        }(),
+        ...);
+  };
+  add(std::make_integer_sequence<int, 60>{});
+  ASSERT_GT(loud.size(), 2u);
+  EXPECT_EQ(root.GetComponentsInChildren<Quiet>(), quiet);
+  EXPECT_EQ(root.GetComponentsInChildren<Loud>(), loud);
+  EXPECT_EQ(e.scene().FindObjectsOfType<Quiet>(), quiet);
+  EXPECT_EQ(root.GetComponentInChildren<Quiet>(), quiet.front());
+  EXPECT_EQ(e.scene().FindObjectOfType<Loud>(), loud.front());
+  EXPECT_EQ(root.GetComponentInChildren<Filler<59>>(),
+            root.transform().children()[58]->gameObject().GetComponent<Filler<59>>());
 }
 
 TEST_F(LifecycleTest, FindersWalkTheHierarchyDepthFirstAndRespectActiveFlags) {
