@@ -255,7 +255,7 @@ bool NodeParser::QuickNode(QuickJson<json>& in, int depth, ObjectNode& node) {
     kChildren = 256
   };
   if (depth + 1 > Reader::kDepth || !in.Take('{')) return false;
-  json name, prefab, active, position, rotation, scale, components, overrides;
+  json name, prefab, active, position, rotation, scale, overrides;
   unsigned seen = 0;
   std::string key;
   if (!in.Take('}')) {
@@ -268,7 +268,7 @@ bool NodeParser::QuickNode(QuickJson<json>& in, int depth, ObjectNode& node) {
       } else if (key == "name") {
         slot = &name, bit = kName;
       } else if (key == "components") {
-        slot = &components, bit = kComponents;
+        bit = kComponents;
       } else if (key == "position") {
         slot = &position, bit = kPosition;
       } else if (key == "rotation") {
@@ -288,6 +288,8 @@ bool NodeParser::QuickNode(QuickJson<json>& in, int depth, ObjectNode& node) {
       seen |= bit;
       if (slot) {
         if (!in.Value(*slot, depth + 1)) return false;
+      } else if (bit == kComponents) {
+        if (!QuickComponents(in, depth + 1, node.components)) return false;
       } else {
         if (depth + 2 > Reader::kDepth || !in.Take('[')) return false;
         if (!in.Take(']')) {
@@ -319,13 +321,50 @@ bool NodeParser::QuickNode(QuickJson<json>& in, int depth, ObjectNode& node) {
   ParsePose(PoseValues{seen & kActive ? &active : nullptr, seen & kPosition ? &position : nullptr,
                        seen & kRotation ? &rotation : nullptr, seen & kScale ? &scale : nullptr},
             node.pose, none);
-  if (seen & kComponents) ParseComponents(components, node.components, none);
   if (seen & kOverrides) {
     if (!overrides.is_object()) return false;
     for (auto& [path, value] : overrides.get_ref<json::object_t&>())
       node.overrides.push_back(ParseOverride(path, value, none));
   }
   return true;
+}
+
+// As ParseComponent reads each entry of "components", straight into the node.
+bool NodeParser::QuickComponents(QuickJson<json>& in, int depth, std::vector<ComponentNode>& out) {
+  using Reader = QuickJson<json>;
+  if (depth + 1 > Reader::kDepth || !in.Take('[')) return false;
+  if (in.Take(']')) return true;
+  std::string key;
+  for (;;) {
+    if (depth + 2 > Reader::kDepth || !in.Take('{')) return false;
+    ComponentNode& node = out.emplace_back();
+    bool typed = false, enabled = false, fields = false;
+    if (!in.Take('}')) {
+      for (;;) {
+        if (!in.Key(key)) return false;
+        if (key == "type") {
+          if (typed || !in.Text(node.type)) return false;
+          typed = true;
+        } else if (key == "fields") {
+          if (fields || !in.Value(node.fields, depth + 2) || !node.fields.is_object()) return false;
+          fields = true;
+        } else if (key == "enabled") {
+          json e;
+          if (enabled || !in.Value(e, depth + 2) || !e.is_boolean()) return false;
+          node.enabled = e.get<bool>();
+          enabled = true;
+        } else {
+          return false;
+        }
+        if (in.Take('}')) break;
+        if (!in.Take(',')) return false;
+      }
+    }
+    if (!typed || !TypeRegistry::FindComponent(node.type)) return false;
+    LookUpType(node, std::string());
+    if (in.Take(']')) return true;
+    if (!in.Take(',')) return false;
+  }
 }
 
 namespace {

@@ -39,6 +39,7 @@ class NodeParser {
   };
   // `depth`: the JSON containers open around the node.
   bool QuickNode(QuickJson<nlohmann::json>& in, int depth, ObjectNode& node);
+  bool QuickComponents(QuickJson<nlohmann::json>& in, int depth, std::vector<ComponentNode>& out);
   void ParsePose(const PoseValues& values, ObjectPose& pose, const std::string& label);
   ObjectNode ParseObject(nlohmann::json& j, const std::string& parentLabel);
   void ParseChildren(nlohmann::json& j, ObjectNode& node, const std::string& label);

@@ -47,6 +47,11 @@ class QuickJson {
     SkipSpace();
     return p_ != end_ && *p_ == c;
   }
+  // A string value.
+  bool Text(typename Json::string_t& out) {
+    out.clear();
+    return Next('"') && String(out);
+  }
   // A key and its colon.
   bool Key(typename Json::string_t& key) {
     key.clear();
