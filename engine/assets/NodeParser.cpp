@@ -239,8 +239,24 @@ OverrideNode NodeParser::ParseOverride(const std::string& path, json& j, const s
 }
 
 // The quick reading builds the same nodes as ParseObject from the same values, through the
-// same parsers for components, overrides and transforms; it only skips the document of the
-// whole file, and with it the object path every message names (it gives up instead).
+// same conversions for components, overrides and transforms; it only skips the document of
+// the whole file, and with it the object path every message names (it gives up instead).
+namespace {
+
+// Three numbers, each as JsonValues::Float takes it (which throws for one out of range).
+bool QuickVec3(QuickJson<json>& in, int depth, glm::vec3& out) {
+  if (depth + 1 > QuickJson<json>::kDepth || !in.Take('[')) return false;
+  json e;
+  for (int i = 0; i < 3; ++i) {
+    if ((i > 0 && !in.Take(',')) || (!in.Next('-') && !in.Digit())) return false;
+    if (!in.Value(e, depth + 1)) return false;
+    out[i] = JsonValues::Float(e);
+  }
+  return in.Take(']');
+}
+
+}  // namespace
+
 bool NodeParser::QuickNode(QuickJson<json>& in, int depth, ObjectNode& node) {
   using Reader = QuickJson<json>;
   enum : unsigned {
@@ -255,76 +271,95 @@ bool NodeParser::QuickNode(QuickJson<json>& in, int depth, ObjectNode& node) {
     kChildren = 256
   };
   if (depth + 1 > Reader::kDepth || !in.Take('{')) return false;
-  json name, prefab, active, position, rotation, scale, overrides;
+  json overrides;
   unsigned seen = 0;
   std::string key;
   if (!in.Take('}')) {
     for (;;) {
       if (!in.Key(key)) return false;
-      json* slot = nullptr;
       unsigned bit = 0;
       if (key == "children") {
         bit = kChildren;
       } else if (key == "name") {
-        slot = &name, bit = kName;
+        bit = kName;
       } else if (key == "components") {
         bit = kComponents;
       } else if (key == "position") {
-        slot = &position, bit = kPosition;
+        bit = kPosition;
       } else if (key == "rotation") {
-        slot = &rotation, bit = kRotation;
+        bit = kRotation;
       } else if (key == "prefab") {
-        slot = &prefab, bit = kPrefab;
+        bit = kPrefab;
       } else if (key == "active") {
-        slot = &active, bit = kActive;
+        bit = kActive;
       } else if (key == "scale") {
-        slot = &scale, bit = kScale;
+        bit = kScale;
       } else if (key == "overrides") {
-        slot = &overrides, bit = kOverrides;
+        bit = kOverrides;
       } else {
         return false;
       }
       if (seen & bit) return false;
       seen |= bit;
-      if (slot) {
-        if (!in.Value(*slot, depth + 1)) return false;
-      } else if (bit == kComponents) {
-        if (!QuickComponents(in, depth + 1, node.components)) return false;
-      } else {
-        if (depth + 2 > Reader::kDepth || !in.Take('[')) return false;
-        if (!in.Take(']')) {
-          for (;;) {
-            node.children.emplace_back();
-            if (!QuickNode(in, depth + 2, node.children.back())) return false;
-            if (in.Take(']')) break;
-            if (!in.Take(',')) return false;
-          }
+      // Each as ParseObject and ParsePose read it.
+      switch (bit) {
+        case kName:
+          if (!in.Text(node.name) || node.name.empty() || node.name.find('/') != std::string::npos)
+            return false;
+          break;
+        case kPrefab:
+          if (!in.Text(node.prefab) || !ResourcePath::IsValid(node.prefab)) return false;
+          break;
+        case kActive: {
+          json a;
+          if (!in.Value(a, depth + 1) || !a.is_boolean()) return false;
+          node.pose.active = a.get<bool>();
+          break;
         }
+        case kPosition:
+          if (!QuickVec3(in, depth + 1, node.pose.position.emplace())) return false;
+          break;
+        case kRotation: {
+          glm::vec3 euler;
+          if (!QuickVec3(in, depth + 1, euler)) return false;
+          node.pose.rotation = Transform::FromEuler(euler);
+          break;
+        }
+        case kScale:
+          if (in.Next('[')) {
+            if (!QuickVec3(in, depth + 1, node.pose.scale.emplace())) return false;
+          } else {
+            json n;
+            if (!in.Value(n, depth + 1) || !n.is_number()) return false;
+            node.pose.scale = glm::vec3(JsonValues::Float(n));
+          }
+          break;
+        case kComponents:
+          if (!QuickComponents(in, depth + 1, node.components)) return false;
+          break;
+        case kOverrides:
+          if (!in.Value(overrides, depth + 1)) return false;
+          break;
+        default:  // children
+          if (depth + 2 > Reader::kDepth || !in.Take('[')) return false;
+          if (!in.Take(']')) {
+            for (;;) {
+              node.children.emplace_back();
+              if (!QuickNode(in, depth + 2, node.children.back())) return false;
+              if (in.Take(']')) break;
+              if (!in.Take(',')) return false;
+            }
+          }
       }
       if (in.Take('}')) break;
       if (!in.Take(',')) return false;
     }
   }
-  if (seen & kName) {
-    if (!name.is_string()) return false;
-    node.name = std::move(name.get_ref<std::string&>());
-    if (node.name.empty() || node.name.find('/') != std::string::npos) return false;
-  }
-  if (seen & kPrefab) {
-    if (!prefab.is_string()) return false;
-    node.prefab = std::move(prefab.get_ref<std::string&>());
-    if (!ResourcePath::IsValid(node.prefab)) return false;
-  } else if (!(seen & kName) || (seen & kOverrides)) {
-    return false;
-  }
-  const std::string none;
-  ParsePose(PoseValues{seen & kActive ? &active : nullptr, seen & kPosition ? &position : nullptr,
-                       seen & kRotation ? &rotation : nullptr, seen & kScale ? &scale : nullptr},
-            node.pose, none);
+  if (!(seen & kPrefab) && (!(seen & kName) || (seen & kOverrides))) return false;
   if (seen & kOverrides) {
     if (!overrides.is_object()) return false;
     for (auto& [path, value] : overrides.get_ref<json::object_t&>())
-      node.overrides.push_back(ParseOverride(path, value, none));
+      node.overrides.push_back(ParseOverride(path, value, std::string()));
   }
   return true;
 }

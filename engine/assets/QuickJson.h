@@ -47,6 +47,11 @@ class QuickJson {
     SkipSpace();
     return p_ != end_ && *p_ == c;
   }
+  // Whether the next character is a digit.
+  bool Digit() {
+    SkipSpace();
+    return p_ != end_ && *p_ >= '0' && *p_ <= '9';
+  }
   // A string value.
   bool Text(typename Json::string_t& out) {
     out.clear();
