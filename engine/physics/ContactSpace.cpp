@@ -61,17 +61,23 @@ void ContactSpace::Sync() {
     }
     std::uint64_t chainKey = 0;
     Aabb box;
-    const bool usable = Refresh(slot, chainKey, box) && box.IsValid();
+    bool same = false;
+    const bool usable = Refresh(slot, chainKey, box, same) && box.IsValid();
     // Bodies announce every change of theirs (switched on, off, destroyed), so the cached
     // one is looked up again only then or when the collider's chain of parents changed.
+    bool resolved = false;
     if (chainKey != e.chainKey || e.bodyGeneration != bodyGeneration_) {
       e.chainKey = chainKey;
       ResolveBody(e);
+      resolved = true;
     }
     if (!usable) {
       DropProxy(e);
       continue;
     }
+    // The shape the grid holds, on the same body: nothing to tell the grid (most colliders
+    // of a city stand still).
+    if (same && !resolved && e.proxy != BroadPhase::kNone) continue;
     const bool moving = e.bodyIdentity != nullptr;
     if (e.proxy == BroadPhase::kNone)
       e.proxy = broad_.Add(slot, box, moving);

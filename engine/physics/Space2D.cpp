@@ -12,7 +12,8 @@ Collider2D& Space2D::ColliderOf(std::uint32_t slot) const {
   return static_cast<Collider2D&>(*ColliderAt(slot));
 }
 
-bool Space2D::Refresh(std::uint32_t slot, std::uint64_t& chainKey, Aabb& bounds) {
+bool Space2D::Refresh(std::uint32_t slot, std::uint64_t& chainKey, Aabb& bounds, bool& same) {
+  same = false;
   if (slot >= shapes_.size()) shapes_.resize(slot + 1);
   const Collider2D& c = ColliderOf(slot);
   const PoseSample pose = SamplePose(c.transform(), glm::vec3(c.offset, 0.0f));

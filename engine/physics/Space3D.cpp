@@ -14,7 +14,7 @@ Collider& Space3D::ColliderOf(std::uint32_t slot) const {
   return static_cast<Collider&>(*ColliderAt(slot));
 }
 
-bool Space3D::Refresh(std::uint32_t slot, std::uint64_t& chainKey, Aabb& bounds) {
+bool Space3D::Refresh(std::uint32_t slot, std::uint64_t& chainKey, Aabb& bounds, bool& same) {
   if (slot >= shapes_.size()) {
     shapes_.resize(slot + 1);
     made_.resize(slot + 1);
@@ -28,8 +28,10 @@ bool Space3D::Refresh(std::uint32_t slot, std::uint64_t& chainKey, Aabb& bounds)
       std::memcmp(&made.settings, &settings, sizeof settings) == 0) {
     chainKey = made.chainKey;
     bounds = shapes_[slot].Bounds();
+    same = true;
     return true;
   }
+  same = false;
   const PoseSample pose = SamplePose(c.transform(), c.center);
   chainKey = pose.chainKey;
   // Settings were checked when the collider woke; values changed since then that make
