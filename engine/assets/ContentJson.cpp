@@ -7,6 +7,7 @@
 #include "engine/assets/ContentError.h"
 #include "engine/assets/JsonValues.h"
 #include "engine/assets/NameSuggestions.h"
+#include "engine/assets/QuickJson.h"
 
 namespace engine {
 
@@ -98,6 +99,10 @@ class ContentReader final : public nlohmann::json_sax<Json> {
 
 template <class Json>
 Json ParseAs(std::string_view text, const std::string& label) {
+  {
+    Json quick;
+    if (QuickJson<Json>(text).Document(quick)) return quick;
+  }
   try {
     ContentReader<Json> reader(label);
     Json::sax_parse(text.begin(), text.end(), &reader, Json::input_format_t::json, /*strict=*/true,
@@ -132,10 +137,18 @@ std::string ContentJson::ReadFile(const std::filesystem::path& file, const std::
   if (size > kMaxFileBytes) throw ContentError(label + ": file is larger than 64 MB");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ContentError(label + ": cannot open the file");
-  std::ostringstream text;
-  text << in.rdbuf();
+  // The size is known: one read into the string, not a copy through a string stream.
+  std::string text(static_cast<std::size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(size));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (in) {
+    // A file that grew since its size was taken is read to its end.
+    std::ostringstream rest;
+    rest << in.rdbuf();
+    text += std::move(rest).str();
+  }
   if (in.bad()) throw ContentError(label + ": cannot read the file");
-  return std::move(text).str();
+  return text;
 }
 
 const std::string& ContentJson::TypeOf(const nlohmann::json& doc, const std::string& label) {
@@ -153,6 +166,15 @@ const nlohmann::json* ContentJson::Member(const nlohmann::json& j, std::string_v
   const auto& members = j.get_ref<const nlohmann::json::object_t&>();
   const auto it = members.find(key);
   return it == members.end() ? nullptr : &it->second;
+}
+
+bool ContentJson::HasOnlyKeys(const nlohmann::json& object, std::initializer_list<std::string_view> allowed) {
+  for (auto it = object.begin(); it != object.end(); ++it) {
+    bool known = false;
+    for (std::string_view a : allowed) known = known || it.key() == a;
+    if (!known) return false;
+  }
+  return true;
 }
 
 void ContentJson::CheckKeys(const nlohmann::json& object, std::initializer_list<std::string_view> allowed,

@@ -23,6 +23,8 @@ class ContentJson {
   static const std::string& TypeOf(const nlohmann::json& doc, const std::string& label);
   // The member `key` of an object, or null when absent (or when `j` is not an object).
   static const nlohmann::json* Member(const nlohmann::json& j, std::string_view key);
+  // Whether every key of `object` is one of `allowed`.
+  static bool HasOnlyKeys(const nlohmann::json& object, std::initializer_list<std::string_view> allowed);
   // Every key of `object` must be one of `allowed`; `where` prefixes the message.
   static void CheckKeys(const nlohmann::json& object, std::initializer_list<std::string_view> allowed,
                         const std::string& where);

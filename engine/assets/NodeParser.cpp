@@ -4,6 +4,7 @@
 #include "engine/assets/ContentJson.h"
 #include "engine/assets/JsonValues.h"
 #include "engine/assets/NameSuggestions.h"
+#include "engine/assets/QuickJson.h"
 #include "engine/assets/ResourcePath.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -22,6 +23,18 @@ std::string LastSegment(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The member `key` of an object, to be taken apart, or null.
+json* Member(json& j, std::string_view key) {
+  return const_cast<json*>(ContentJson::Member(j, key));
+}
+
+// Every key must be one of `allowed`; the message, and its object path, are only made for a
+// key that is not.
+template <class Where>
+void CheckKeys(const json& object, std::initializer_list<std::string_view> allowed, const Where& where) {
+  if (!ContentJson::HasOnlyKeys(object, allowed)) ContentJson::CheckKeys(object, allowed, where());
+}
+
 }  // namespace
 
 std::string NodeParser::Where(const std::string& label) const {
@@ -32,9 +45,9 @@ void NodeParser::Fail(const std::string& label, const std::string& message) cons
   throw ContentError(Where(label) + ": " + message);
 }
 
-PrefabDescription NodeParser::ParsePrefab(const json& doc) {
+PrefabDescription NodeParser::ParsePrefab(json&& doc) {
   ContentJson::CheckKeys(doc, {"type", "root"}, file_);
-  const nlohmann::json* root = ContentJson::Member(doc, "root");
+  nlohmann::json* root = Member(doc, "root");
   if (!root) throw ContentError(file_ + ": a prefab needs a \"root\" object");
   PrefabDescription out;
   out.file = file_;
@@ -42,19 +55,19 @@ PrefabDescription NodeParser::ParsePrefab(const json& doc) {
   return out;
 }
 
-SceneDescription NodeParser::ParseScene(const json& doc) {
+SceneDescription NodeParser::ParseScene(json&& doc) {
   ContentJson::CheckKeys(doc, {"type", "objects"}, file_);
   SceneDescription out;
   out.file = file_;
-  const nlohmann::json* objects = ContentJson::Member(doc, "objects");
+  nlohmann::json* objects = Member(doc, "objects");
   if (!objects) return out;
   if (!objects->is_array())
     throw ContentError(file_ + ": \"objects\": expected an array, got " + JsonValues::Describe(*objects));
-  for (const auto& o : objects->get_ref<const json::array_t&>()) out.objects.push_back(ParseObject(o, ""));
+  for (auto& o : objects->get_ref<json::array_t&>()) out.objects.push_back(ParseObject(o, ""));
   return out;
 }
 
-ObjectNode NodeParser::ParseObject(const json& j, const std::string& parentLabel) {
+ObjectNode NodeParser::ParseObject(json& j, const std::string& parentLabel) {
   const std::string prefix = parentLabel.empty() ? "" : parentLabel + "/";
   if (!j.is_object()) {
     throw ContentError(file_ + ": " + (parentLabel.empty() ? "" : "object " + Quoted(parentLabel) + ": ") +
@@ -83,42 +96,49 @@ ObjectNode NodeParser::ParseObject(const json& j, const std::string& parentLabel
     } catch (const ContentError& e) {
       Fail(label, std::string("\"prefab\": ") + e.what());
     }
-    ContentJson::CheckKeys(
+    CheckKeys(
         j,
         {"prefab", "name", "active", "position", "rotation", "scale", "overrides", "components", "children"},
-        Where(label));
+        [&] { return Where(label); });
   } else {
     if (!name) Fail(prefix + "?", "an object needs a \"name\" (or a \"prefab\" to nest)");
     label = prefix + node.name;
-    ContentJson::CheckKeys(j, {"name", "active", "position", "rotation", "scale", "components", "children"},
-                           Where(label));
+    CheckKeys(j, {"name", "active", "position", "rotation", "scale", "components", "children"},
+              [&] { return Where(label); });
   }
   ParsePose(j, node.pose, label);
-  if (const nlohmann::json* c = ContentJson::Member(j, "components"); c)
-    ParseComponents(*c, node.components, label);
+  if (nlohmann::json* c = Member(j, "components"); c) ParseComponents(*c, node.components, label);
   ParseChildren(j, node, label);
-  if (const nlohmann::json* o = ContentJson::Member(j, "overrides"); o) {
+  if (nlohmann::json* o = Member(j, "overrides"); o) {
     if (!o->is_object())
       Fail(label, "\"overrides\": expected an object keyed by path, got " + JsonValues::Describe(*o));
-    for (const auto& [path, value] : o->get_ref<const json::object_t&>())
+    for (auto& [path, value] : o->get_ref<json::object_t&>())
       node.overrides.push_back(ParseOverride(path, value, label));
   }
   return node;
 }
 
-void NodeParser::ParseChildren(const json& j, ObjectNode& node, const std::string& label) {
-  const nlohmann::json* children = ContentJson::Member(j, "children");
+void NodeParser::ParseChildren(json& j, ObjectNode& node, const std::string& label) {
+  nlohmann::json* children = Member(j, "children");
   if (!children) return;
   if (!children->is_array())
     Fail(label, "\"children\": expected an array, got " + JsonValues::Describe(*children));
   node.children.reserve(children->size());
-  for (const auto& c : children->get_ref<const json::array_t&>())
-    node.children.push_back(ParseObject(c, label));
+  for (auto& c : children->get_ref<json::array_t&>()) node.children.push_back(ParseObject(c, label));
 }
 
 void NodeParser::ParsePose(const json& j, ObjectPose& pose, const std::string& label) {
+  ParsePose(PoseValues{ContentJson::Member(j, "active"), ContentJson::Member(j, "position"),
+                       ContentJson::Member(j, "rotation"), ContentJson::Member(j, "scale")},
+            pose, label);
+}
+
+void NodeParser::ParsePose(const PoseValues& values, ObjectPose& pose, const std::string& label) {
   auto read = [&](const char* key, auto convert, auto& out) {
-    const nlohmann::json* it = ContentJson::Member(j, key);
+    const nlohmann::json* it = key[0] == 'a'   ? values.active
+                               : key[0] == 'p' ? values.position
+                               : key[0] == 'r' ? values.rotation
+                                               : values.scale;
     if (!it) return;
     try {
       out = convert(*it);
@@ -133,10 +153,10 @@ void NodeParser::ParsePose(const json& j, ObjectPose& pose, const std::string& l
   read("scale", JsonValues::Scale, pose.scale);
 }
 
-void NodeParser::ParseComponents(const json& j, std::vector<ComponentNode>& out, const std::string& label) {
+void NodeParser::ParseComponents(json& j, std::vector<ComponentNode>& out, const std::string& label) {
   if (!j.is_array()) Fail(label, "\"components\": expected an array, got " + JsonValues::Describe(j));
   out.reserve(out.size() + j.size());
-  for (const auto& c : j.get_ref<const json::array_t&>()) out.push_back(ParseComponent(c, label));
+  for (auto& c : j.get_ref<json::array_t&>()) out.push_back(ParseComponent(c, label));
 }
 
 const ComponentNode& NodeParser::LookUpType(ComponentNode& node, const std::string& label) {
@@ -151,55 +171,56 @@ const ComponentNode& NodeParser::LookUpType(ComponentNode& node, const std::stri
 }
 
 namespace {
-// The part a component entry and a component override share.
-void ReadEnabledAndFields(ComponentNode& node, const nlohmann::json& j, const std::string& where) {
+// The part a component entry and a component override share; `where` makes the start of a
+// message, only when one is needed.
+template <class Where>
+void ReadEnabledAndFields(ComponentNode& node, nlohmann::json& j, const Where& where) {
   if (const nlohmann::json* e = ContentJson::Member(j, "enabled"); e) {
     if (!e->is_boolean())
-      throw ContentError(where + ": \"enabled\": expected true or false, got " + JsonValues::Describe(*e));
+      throw ContentError(where() + ": \"enabled\": expected true or false, got " + JsonValues::Describe(*e));
     node.enabled = e->get<bool>();
   }
-  if (const nlohmann::json* f = ContentJson::Member(j, "fields"); f) {
+  if (nlohmann::json* f = Member(j, "fields"); f) {
     if (!f->is_object())
-      throw ContentError(where + ": \"fields\": expected an object, got " + JsonValues::Describe(*f));
-    node.fields = *f;
+      throw ContentError(where() + ": \"fields\": expected an object, got " + JsonValues::Describe(*f));
+    node.fields = std::move(*f);
   }
 }
 }  // namespace
 
-ComponentNode NodeParser::ParseComponent(const json& j, const std::string& label) {
+ComponentNode NodeParser::ParseComponent(json& j, const std::string& label) {
   if (!j.is_object()) Fail(label, "a component must be an object, got " + JsonValues::Describe(j));
   const nlohmann::json* type = ContentJson::Member(j, "type");
   if (!type || !type->is_string()) Fail(label, "a component needs a \"type\" string");
   ComponentNode node;
   node.type = type->get_ref<const std::string&>();
-  const std::string where = Where(label) + ": component " + Quoted(node.type);
-  ContentJson::CheckKeys(j, {"type", "enabled", "fields"}, where);
+  const auto where = [&] { return Where(label) + ": component " + Quoted(node.type); };
+  CheckKeys(j, {"type", "enabled", "fields"}, where);
   LookUpType(node, label);
   ReadEnabledAndFields(node, j, where);
   return node;
 }
 
-ComponentNode NodeParser::ParseComponentOverride(const std::string& type, const json& j,
-                                                 const std::string& label) {
+ComponentNode NodeParser::ParseComponentOverride(const std::string& type, json& j, const std::string& label) {
   ComponentNode node;
   node.type = type;
-  const std::string where = Where(label) + ": component " + Quoted(type);
-  if (!j.is_object()) throw ContentError(where + ": expected an object, got " + JsonValues::Describe(j));
-  ContentJson::CheckKeys(j, {"enabled", "fields"}, where);
+  const auto where = [&] { return Where(label) + ": component " + Quoted(type); };
+  if (!j.is_object()) throw ContentError(where() + ": expected an object, got " + JsonValues::Describe(j));
+  CheckKeys(j, {"enabled", "fields"}, where);
   LookUpType(node, label);
   ReadEnabledAndFields(node, j, where);
   return node;
 }
 
-OverrideNode NodeParser::ParseOverride(const std::string& path, const json& j, const std::string& label) {
+OverrideNode NodeParser::ParseOverride(const std::string& path, json& j, const std::string& label) {
   OverrideNode node;
   node.path = path == "." ? "" : path;
   const std::string target = node.path.empty() ? label : label + "/" + node.path;
   if (!node.path.empty() && !ResourcePath::IsValid(node.path))
     Fail(label, "override " + Quoted(path) + ": not a path of object names");
   if (!j.is_object()) Fail(target, "override: expected an object, got " + JsonValues::Describe(j));
-  ContentJson::CheckKeys(j, {"name", "active", "position", "rotation", "scale", "components"},
-                         Where(target) + ": override");
+  CheckKeys(j, {"name", "active", "position", "rotation", "scale", "components"},
+            [&] { return Where(target) + ": override"; });
   if (const nlohmann::json* n = ContentJson::Member(j, "name"); n) {
     if (!n->is_string() || n->get_ref<const std::string&>().empty() ||
         n->get_ref<const std::string&>().find('/') != std::string::npos)
@@ -207,14 +228,171 @@ OverrideNode NodeParser::ParseOverride(const std::string& path, const json& j, c
     node.name = n->get_ref<const std::string&>();
   }
   ParsePose(j, node.pose, target);
-  if (const nlohmann::json* c = ContentJson::Member(j, "components"); c) {
+  if (nlohmann::json* c = Member(j, "components"); c) {
     if (!c->is_object())
       Fail(target, "override \"components\": expected an object keyed by component type, got " +
                        JsonValues::Describe(*c));
-    for (const auto& [type, value] : c->get_ref<const json::object_t&>())
+    for (auto& [type, value] : c->get_ref<json::object_t&>())
       node.components.push_back(ParseComponentOverride(type, value, target));
   }
   return node;
+}
+
+// The quick reading builds the same nodes as ParseObject from the same values, through the
+// same parsers for components, overrides and transforms; it only skips the document of the
+// whole file, and with it the object path every message names (it gives up instead).
+bool NodeParser::QuickNode(QuickJson<json>& in, int depth, ObjectNode& node) {
+  using Reader = QuickJson<json>;
+  enum : unsigned {
+    kName = 1,
+    kPrefab = 2,
+    kActive = 4,
+    kPosition = 8,
+    kRotation = 16,
+    kScale = 32,
+    kComponents = 64,
+    kOverrides = 128,
+    kChildren = 256
+  };
+  if (depth + 1 > Reader::kDepth || !in.Take('{')) return false;
+  json name, prefab, active, position, rotation, scale, components, overrides;
+  unsigned seen = 0;
+  std::string key;
+  if (!in.Take('}')) {
+    for (;;) {
+      if (!in.Key(key)) return false;
+      json* slot = nullptr;
+      unsigned bit = 0;
+      if (key == "children") {
+        bit = kChildren;
+      } else if (key == "name") {
+        slot = &name, bit = kName;
+      } else if (key == "components") {
+        slot = &components, bit = kComponents;
+      } else if (key == "position") {
+        slot = &position, bit = kPosition;
+      } else if (key == "rotation") {
+        slot = &rotation, bit = kRotation;
+      } else if (key == "prefab") {
+        slot = &prefab, bit = kPrefab;
+      } else if (key == "active") {
+        slot = &active, bit = kActive;
+      } else if (key == "scale") {
+        slot = &scale, bit = kScale;
+      } else if (key == "overrides") {
+        slot = &overrides, bit = kOverrides;
+      } else {
+        return false;
+      }
+      if (seen & bit) return false;
+      seen |= bit;
+      if (slot) {
+        if (!in.Value(*slot, depth + 1)) return false;
+      } else {
+        if (depth + 2 > Reader::kDepth || !in.Take('[')) return false;
+        if (!in.Take(']')) {
+          for (;;) {
+            node.children.emplace_back();
+            if (!QuickNode(in, depth + 2, node.children.back())) return false;
+            if (in.Take(']')) break;
+            if (!in.Take(',')) return false;
+          }
+        }
+      }
+      if (in.Take('}')) break;
+      if (!in.Take(',')) return false;
+    }
+  }
+  if (seen & kName) {
+    if (!name.is_string()) return false;
+    node.name = std::move(name.get_ref<std::string&>());
+    if (node.name.empty() || node.name.find('/') != std::string::npos) return false;
+  }
+  if (seen & kPrefab) {
+    if (!prefab.is_string()) return false;
+    node.prefab = std::move(prefab.get_ref<std::string&>());
+    if (!ResourcePath::IsValid(node.prefab)) return false;
+  } else if (!(seen & kName) || (seen & kOverrides)) {
+    return false;
+  }
+  const std::string none;
+  ParsePose(PoseValues{seen & kActive ? &active : nullptr, seen & kPosition ? &position : nullptr,
+                       seen & kRotation ? &rotation : nullptr, seen & kScale ? &scale : nullptr},
+            node.pose, none);
+  if (seen & kComponents) ParseComponents(components, node.components, none);
+  if (seen & kOverrides) {
+    if (!overrides.is_object()) return false;
+    for (auto& [path, value] : overrides.get_ref<json::object_t&>())
+      node.overrides.push_back(ParseOverride(path, value, none));
+  }
+  return true;
+}
+
+namespace {
+
+// The top level of a prefab or scene file: its "type", which must be `type`, and the one
+// other key `body`, read by `read`. False for anything else.
+template <class Read>
+bool QuickTop(QuickJson<json>& in, std::string_view type, std::string_view body, bool bodyNeeded,
+              const Read& read) {
+  if (!in.Take('{')) return false;
+  bool typed = false, hasBody = false;
+  std::string key;
+  if (!in.Take('}')) {
+    for (;;) {
+      if (!in.Key(key)) return false;
+      if (key == "type") {
+        json t;
+        if (typed || !in.Value(t, 1) || !t.is_string() || t.get_ref<const std::string&>() != type)
+          return false;
+        typed = true;
+      } else if (key == body) {
+        if (hasBody || !read()) return false;
+        hasBody = true;
+      } else {
+        return false;
+      }
+      if (in.Take('}')) break;
+      if (!in.Take(',')) return false;
+    }
+  }
+  return typed && (hasBody || !bodyNeeded) && in.AtEnd();
+}
+
+}  // namespace
+
+std::optional<PrefabDescription> NodeParser::QuickPrefab(std::string_view text) {
+  try {
+    QuickJson<json> in(text);
+    PrefabDescription out;
+    out.file = file_;
+    if (QuickTop(in, "Prefab", "root", true, [&] { return QuickNode(in, 1, out.root); })) return out;
+  } catch (const std::exception&) {
+    // A fault the checked reading will name.
+  }
+  return std::nullopt;
+}
+
+std::optional<SceneDescription> NodeParser::QuickScene(std::string_view text) {
+  try {
+    QuickJson<json> in(text);
+    SceneDescription out;
+    out.file = file_;
+    const auto objects = [&] {
+      if (!in.Take('[')) return false;
+      if (in.Take(']')) return true;
+      for (;;) {
+        out.objects.emplace_back();
+        if (!QuickNode(in, 2, out.objects.back())) return false;
+        if (in.Take(']')) return true;
+        if (!in.Take(',')) return false;
+      }
+    };
+    if (QuickTop(in, "Scene", "objects", false, objects)) return out;
+  } catch (const std::exception&) {
+    // A fault the checked reading will name.
+  }
+  return std::nullopt;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -7,23 +9,43 @@
 
 namespace engine {
 
+template <class Json>
+class QuickJson;
+
 // Turns the JSON of a prefab or scene file into object nodes, rejecting unknown keys,
 // unknown component types and malformed transforms with the object path in the message.
 class NodeParser {
  public:
   explicit NodeParser(std::string file) : file_(std::move(file)) {}
 
-  PrefabDescription ParsePrefab(const nlohmann::json& doc);
-  SceneDescription ParseScene(const nlohmann::json& doc);
+  // The document is taken apart on the way: field values move into the nodes rather than
+  // being copied (the largest part of a level file).
+  PrefabDescription ParsePrefab(nlohmann::json&& doc);
+  SceneDescription ParseScene(nlohmann::json&& doc);
+  // The same descriptions read straight from the text, with no document of the whole file
+  // in between, for a file in the plain form the quick JSON reader takes and with nothing
+  // wrong in it. Nullopt for anything else (another type of file, a fault of any kind): the
+  // file is then read the checked way above, which says what is wrong.
+  std::optional<PrefabDescription> QuickPrefab(std::string_view text);
+  std::optional<SceneDescription> QuickScene(std::string_view text);
 
  private:
-  ObjectNode ParseObject(const nlohmann::json& j, const std::string& parentLabel);
-  void ParseChildren(const nlohmann::json& j, ObjectNode& node, const std::string& label);
-  void ParseComponents(const nlohmann::json& j, std::vector<ComponentNode>& out, const std::string& label);
-  ComponentNode ParseComponent(const nlohmann::json& j, const std::string& label);
-  ComponentNode ParseComponentOverride(const std::string& type, const nlohmann::json& j,
-                                       const std::string& label);
-  OverrideNode ParseOverride(const std::string& path, const nlohmann::json& j, const std::string& label);
+  // The values of an object's transform keys, each null when absent.
+  struct PoseValues {
+    const nlohmann::json* active = nullptr;
+    const nlohmann::json* position = nullptr;
+    const nlohmann::json* rotation = nullptr;
+    const nlohmann::json* scale = nullptr;
+  };
+  // `depth`: the JSON containers open around the node.
+  bool QuickNode(QuickJson<nlohmann::json>& in, int depth, ObjectNode& node);
+  void ParsePose(const PoseValues& values, ObjectPose& pose, const std::string& label);
+  ObjectNode ParseObject(nlohmann::json& j, const std::string& parentLabel);
+  void ParseChildren(nlohmann::json& j, ObjectNode& node, const std::string& label);
+  void ParseComponents(nlohmann::json& j, std::vector<ComponentNode>& out, const std::string& label);
+  ComponentNode ParseComponent(nlohmann::json& j, const std::string& label);
+  ComponentNode ParseComponentOverride(const std::string& type, nlohmann::json& j, const std::string& label);
+  OverrideNode ParseOverride(const std::string& path, nlohmann::json& j, const std::string& label);
   void ParsePose(const nlohmann::json& j, ObjectPose& pose, const std::string& label);
   const ComponentNode& LookUpType(ComponentNode& node, const std::string& label);
 

@@ -13,11 +13,17 @@ Prefab::Prefab(const Prefab&) = default;
 Prefab& Prefab::operator=(const Prefab&) = default;
 
 std::unique_ptr<Prefab> Prefab::FromText(std::string_view text, const std::string& label) {
-  const nlohmann::json doc = ContentJson::Parse(text, label);
+  if (std::optional<PrefabDescription> quick = NodeParser(label).QuickPrefab(text)) {
+    auto prefab = std::make_unique<Prefab>();
+    prefab->SetDescription(std::make_shared<const PrefabDescription>(std::move(*quick)));
+    return prefab;
+  }
+  nlohmann::json doc = ContentJson::Parse(text, label);
   const std::string& type = ContentJson::TypeOf(doc, label);
   if (type != "Prefab") throw ContentError(label + ": is a \"" + type + "\" file, not a prefab");
   auto prefab = std::make_unique<Prefab>();
-  prefab->SetDescription(std::make_shared<const PrefabDescription>(NodeParser(label).ParsePrefab(doc)));
+  prefab->SetDescription(
+      std::make_shared<const PrefabDescription>(NodeParser(label).ParsePrefab(std::move(doc))));
   return prefab;
 }
 

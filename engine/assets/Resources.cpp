@@ -71,19 +71,25 @@ Asset& Resources::LoadAsset(std::string_view path) {
   const std::string key(path);
   if (const auto it = cache_.find(key); it != cache_.end()) return *it->second;
   const std::string label = ResourcePath::FileLabel(path);
-  const nlohmann::json doc = ContentJson::Parse(ReadText(path), label);
-  const std::string& type = ContentJson::TypeOf(doc, label);
-
-  if (type == "Prefab") {
+  const std::string text = ReadText(path);
+  const auto addPrefab = [&](PrefabDescription&& description) -> Asset& {
     auto prefab = std::make_unique<Prefab>();
-    prefab->SetDescription(std::make_shared<const PrefabDescription>(NodeParser(label).ParsePrefab(doc)));
+    prefab->SetDescription(std::make_shared<const PrefabDescription>(std::move(description)));
     prefab->SetPath(key);
     prefab->SetEngine(&engine());
     prefab->SetName(NameOf(key));
     Asset& ref = *prefab;
     cache_.emplace(key, std::move(prefab));
     return ref;
-  }
+  };
+  // Most prefabs are read straight into their nodes; anything else, and any fault, the
+  // checked way.
+  if (std::optional<PrefabDescription> quick = NodeParser(label).QuickPrefab(text))
+    return addPrefab(std::move(*quick));
+  nlohmann::json doc = ContentJson::Parse(text, label);
+  const std::string& type = ContentJson::TypeOf(doc, label);
+
+  if (type == "Prefab") return addPrefab(NodeParser(label).ParsePrefab(std::move(doc)));
   if (type == "Scene") throw ContentError(label + ": is a scene file; load it with LoadSceneFile");
   const AssetType* assetType = TypeRegistry::FindAsset(type);
   if (!assetType)
@@ -133,10 +139,12 @@ void Resources::CheckPrefab(const Prefab& prefab) {
 
 SceneDescription Resources::ReadScene(std::string_view path) const {
   const std::string label = ResourcePath::FileLabel(path);
-  const nlohmann::json doc = ContentJson::Parse(ReadText(path), label);
+  const std::string text = ReadText(path);
+  if (std::optional<SceneDescription> quick = NodeParser(label).QuickScene(text)) return std::move(*quick);
+  nlohmann::json doc = ContentJson::Parse(text, label);
   const std::string& type = ContentJson::TypeOf(doc, label);
   if (type != "Scene") throw ContentError(label + ": is a \"" + type + "\" file, not a scene");
-  return NodeParser(label).ParseScene(doc);
+  return NodeParser(label).ParseScene(std::move(doc));
 }
 
 void Resources::LoadSceneFile(std::string_view path) {

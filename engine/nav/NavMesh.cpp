@@ -98,7 +98,7 @@ bool NavMesh::TakeBakedFile(const NavBuildSettings& settings, const std::vector<
       toldAboutFile_ = true;
       return false;
     }
-    world_->Preload(settings, boxes, std::move(file.layers), std::move(file.tiles));
+    world_->Preload(settings, boxes, std::move(file.layers), std::move(file.tiles), std::move(file.carved));
     return true;
   } catch (const nav::BakeFile::Refused& e) {
     if (!toldAboutFile_) log::Error("navmesh: refusing {}: {}; baking instead", bakedFile.string(), e.what());
@@ -114,6 +114,7 @@ void NavMesh::WriteBake(const std::filesystem::path& file) const {
   out.key = bakeKey_;
   out.layers = world_->bakedLayers();
   out.tiles = world_->bakedTiles();
+  out.carved = world_->CarvedTiles();
   out.Write(file);
 }
 

@@ -44,8 +44,8 @@ class NavMesh final : public EngineModule {
   // ones the file was made from takes its layers instead of rasterizing the level. Any
   // other scene, or a damaged file, is baked as usual.
   std::filesystem::path bakedFile;
-  // Writes the last bake's layers and key to `file`; throws when nothing is baked or the
-  // file cannot be written.
+  // Writes the last bake's layers and key, and the tiles the carving obstacles have cut by
+  // now, to `file`; throws when nothing is baked or the file cannot be written.
   void WriteBake(const std::filesystem::path& file) const;
   void Clear();
   bool IsBuilt() const;

@@ -44,6 +44,11 @@ TEST(BakedNavMesh, TheShippedCityMeshIsCurrentAndTheSameAsAFreshBake) {
   EXPECT_EQ(loaded.lastBuild().polygons, baked.lastBuild().polygons);
   EXPECT_EQ(loaded.world().bakedLayers(), baked.world().bakedLayers());
   EXPECT_EQ(TileBytes(loaded), TileBytes(baked));
+  // The purchase zones' blockers cut the city at the start: the file holds those tiles, so a
+  // first launch carves none of them itself.
+  EXPECT_FALSE(baked.world().CarvedTiles().empty());
+  EXPECT_EQ(loaded.world().bakedCarvings(), baked.world().CarvedTiles());
+  EXPECT_EQ(loaded.world().carvedBuilt(), 0);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include "engine/nav/internal/BakeFile.h"
 
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include <DetourCommon.h>
@@ -18,14 +19,23 @@ constexpr std::array<unsigned char, 8> kMagic{'P', 'N', 'A', 'V', 'B', 'A', 'K',
 // compressor stores them as they are.
 const std::size_t kLayerHeader = static_cast<std::size_t>(dtAlign4(sizeof(dtTileCacheLayerHeader)));
 
+// One little-endian word of the file; on a little-endian machine that is a plain load.
+std::uint64_t Word(const unsigned char* p) {
+  std::uint64_t word = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&word, p, sizeof word);
+  } else {
+    for (std::size_t b = 0; b < 8; ++b) word |= static_cast<std::uint64_t>(p[b]) << (8 * b);
+  }
+  return word;
+}
+
 // FNV-1a taken eight bytes at a time (a file is read on every first launch), then the tail.
 std::uint64_t Checksum(const unsigned char* p, std::size_t n) {
   std::uint64_t h = 14695981039346656037ull;
   std::size_t i = 0;
   for (; i + 8 <= n; i += 8) {
-    std::uint64_t word = 0;
-    for (std::size_t b = 0; b < 8; ++b) word |= static_cast<std::uint64_t>(p[i + b]) << (8 * b);
-    h ^= word;
+    h ^= Word(p + i);
     h *= 1099511628211ull;
   }
   for (; i < n; ++i) {
@@ -134,6 +144,21 @@ void CheckTile(const std::vector<unsigned char>& bytes) {
   }
 }
 
+// A carved tile is a mesh tile like the others (or nothing, where no floor is left), for
+// the place it names, cut by boxes that are numbers.
+void CheckCarving(const TileCarver::Carving& c) {
+  if (c.shapes.empty()) throw BakeFile::Refused("a carved tile names no box");
+  for (const auto& shape : c.shapes)
+    for (const float f : shape)
+      if (!std::isfinite(f)) throw BakeFile::Refused("a carved tile's box is not a number");
+  if (c.data.empty()) return;
+  CheckTile(c.data);
+  dtMeshHeader h{};
+  std::memcpy(&h, c.data.data(), sizeof h);
+  if (h.x != c.tx || h.y != c.tz || h.layer != c.tlayer)
+    throw BakeFile::Refused("a carved tile's place does not match its header");
+}
+
 }  // namespace
 
 std::vector<unsigned char> BakeFile::Encode() const {
@@ -151,6 +176,17 @@ std::vector<unsigned char> BakeFile::Encode() const {
   for (const std::vector<unsigned char>& t : tiles) {
     Put<std::uint32_t>(out, static_cast<std::uint32_t>(t.size()));
     out.insert(out.end(), t.begin(), t.end());
+  }
+  Put<std::uint32_t>(out, static_cast<std::uint32_t>(carved.size()));
+  for (const TileCarver::Carving& c : carved) {
+    Put<std::int32_t>(out, c.tx);
+    Put<std::int32_t>(out, c.tz);
+    Put<std::int32_t>(out, c.tlayer);
+    Put<std::uint32_t>(out, static_cast<std::uint32_t>(c.shapes.size()));
+    for (const auto& shape : c.shapes)
+      for (const float f : shape) Put<std::uint32_t>(out, std::bit_cast<std::uint32_t>(f));
+    Put<std::uint32_t>(out, static_cast<std::uint32_t>(c.data.size()));
+    out.insert(out.end(), c.data.begin(), c.data.end());
   }
   Put<std::uint64_t>(out, Checksum(out.data(), out.size()));
   return out;
@@ -187,21 +223,47 @@ BakeFile BakeFile::Decode(std::span<const unsigned char> bytes) {
     const auto data = r.Bytes(size, "tile data");
     file.tiles.emplace_back(data.begin(), data.end());
   }
+  const auto carved = r.Take<std::uint32_t>("carved tile count");
+  // Each carved tile takes at least its twenty bytes of framing.
+  if (carved > r.left() / 20) throw Refused("truncated (fewer bytes than its carved tile count needs)");
+  file.carved.reserve(carved);
+  for (std::uint32_t i = 0; i < carved; ++i) {
+    TileCarver::Carving c;
+    c.tx = r.Take<std::int32_t>("carved tile");
+    c.tz = r.Take<std::int32_t>("carved tile");
+    c.tlayer = r.Take<std::int32_t>("carved tile");
+    const auto shapes = r.Take<std::uint32_t>("carved box count");
+    if (shapes > r.left() / 28) throw Refused("truncated (fewer bytes than its carved box count needs)");
+    c.shapes.resize(shapes);
+    for (auto& shape : c.shapes)
+      for (float& f : shape) f = std::bit_cast<float>(r.Take<std::uint32_t>("carved box"));
+    const auto size = r.Take<std::uint32_t>("carved tile size");
+    const auto data = r.Bytes(size, "carved tile data");
+    c.data.assign(data.begin(), data.end());
+    file.carved.push_back(std::move(c));
+  }
   const std::size_t body = r.at();
   const auto sum = r.Take<std::uint64_t>("checksum");
   if (r.left() != 0) throw Refused("bytes after the checksum");
   if (sum != Checksum(bytes.data(), body)) throw Refused("checksum mismatch (the file is damaged)");
   for (const NavWorld::BakedLayer& l : file.layers) CheckLayer(l);
   for (const std::vector<unsigned char>& t : file.tiles) CheckTile(t);
+  for (const TileCarver::Carving& c : file.carved) CheckCarving(c);
   return file;
 }
 
 BakeFile BakeFile::Read(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw Refused("cannot be opened");
-  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                         std::istreambuf_iterator<char>());
-  if (in.bad()) throw Refused("cannot be read");
+  // In one read of the whole size rather than byte by byte: the shipped bake is a megabyte.
+  std::vector<unsigned char> bytes;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (!in || size < 0) throw Refused("cannot be read");
+  bytes.resize(static_cast<std::size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+  if (in.gcount() != static_cast<std::streamsize>(size) || in.bad()) throw Refused("cannot be read");
   return Decode(bytes);
 }
 

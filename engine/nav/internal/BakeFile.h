@@ -14,13 +14,17 @@ namespace engine::nav {
 // baked from, and the mesh tiles built from those layers in the order they are added.
 // Little-endian: the magic "PNAVBAKE", the format version, the key, the layer count, each
 // layer's tile x, tile z, byte count and bytes, the mesh tile count, each tile's byte count
-// and bytes, then a checksum of all before it.
+// and bytes, the count of carved tiles, each one's tile x, tile z, layer, box count, boxes
+// (seven floats each), byte count and bytes, then a checksum of all before it.
+// The carved tiles are those the level's carving obstacles cut when it starts, so a first
+// launch swaps them in rather than carving them.
 struct BakeFile {
-  static constexpr std::uint32_t kVersion = 1;
+  static constexpr std::uint32_t kVersion = 2;
 
   std::uint64_t key = 0;
   std::vector<NavWorld::BakedLayer> layers;
   std::vector<std::vector<unsigned char>> tiles;
+  std::vector<TileCarver::Carving> carved;
 
   // Thrown for a file that is not a whole, intact bake of this format.
   struct Refused : std::runtime_error {

@@ -106,11 +106,21 @@ std::uint64_t NavWorld::BakeKey(const NavBuildSettings& settings, const std::vec
 }
 
 void NavWorld::Preload(const NavBuildSettings& settings, const std::vector<SourceBox>& boxes,
-                       std::vector<BakedLayer> layers, std::vector<std::vector<unsigned char>> tiles) {
+                       std::vector<BakedLayer> layers, std::vector<std::vector<unsigned char>> tiles,
+                       std::vector<TileCarver::Carving> carved) {
   baked_.settings = Key(settings);
   baked_.boxes = boxes;
   baked_.layers = std::move(layers);
   baked_.tiles = std::move(tiles);
+  baked_.carved = std::move(carved);
+}
+
+std::vector<TileCarver::Carving> NavWorld::CarvedTiles() const {
+  return carver_ ? carver_->Current() : std::vector<TileCarver::Carving>{};
+}
+
+int NavWorld::carvedBuilt() const {
+  return carver_ ? carver_->built() : 0;
 }
 
 bool NavWorld::HasLayersFor(const NavBuildSettings& settings, const std::vector<SourceBox>& boxes) const {
@@ -206,6 +216,7 @@ bool NavWorld::Build(const NavBuildSettings& settings, const std::vector<SourceB
   if (!again) {
     baked_.layers.clear();
     baked_.tiles.clear();
+    baked_.carved.clear();
     baked_.settings = Key(settings);
     baked_.boxes = boxes;
     TileRasterizer rasterizer(settings, lo, hi, boxes, *compressor_);
@@ -264,6 +275,7 @@ bool NavWorld::Build(const NavBuildSettings& settings, const std::vector<SourceB
   }
 
   carver_ = std::make_unique<TileCarver>(*cache_, *mesh_, *flagger_);
+  carver_->Offer(baked_.carved);
 
   const dtNavMesh& built = *mesh_;
   for (int i = 0; i < built.getMaxTiles(); ++i) {

@@ -11,6 +11,7 @@
 #include "engine/nav/NavBuildSettings.h"
 #include "engine/nav/NavPath.h"
 #include "engine/nav/internal/SourceBox.h"
+#include "engine/nav/internal/TileCarver.h"
 
 class dtTileCache;
 struct dtTileCacheAlloc;
@@ -19,7 +20,6 @@ namespace engine::nav {
 
 class CopyCompressor;
 class PolyFlagger;
-class TileCarver;
 
 // The Detour side of the navigation mesh: the tile cache that bakes and carves it, the
 // mesh itself, one query object and the filter every query uses. Single-threaded, like the
@@ -47,12 +47,19 @@ class NavWorld {
   // The next Build from these settings and boxes takes `layers` instead of rasterizing, and
   // `tiles` (mesh tiles in the order they are added) instead of building them from the
   // layers (a bake shipped with the content).
+  // `carved`: tiles carved from those layers before, taken instead of carving them again.
   void Preload(const NavBuildSettings& settings, const std::vector<SourceBox>& boxes,
-               std::vector<BakedLayer> layers, std::vector<std::vector<unsigned char>> tiles);
+               std::vector<BakedLayer> layers, std::vector<std::vector<unsigned char>> tiles,
+               std::vector<TileCarver::Carving> carved = {});
   // Whether a Build from these would reuse layers it already has.
   bool HasLayersFor(const NavBuildSettings& settings, const std::vector<SourceBox>& boxes) const;
   const std::vector<BakedLayer>& bakedLayers() const { return baked_.layers; }
   const std::vector<std::vector<unsigned char>>& bakedTiles() const { return baked_.tiles; }
+  const std::vector<TileCarver::Carving>& bakedCarvings() const { return baked_.carved; }
+  // Every tile carved in the mesh now, as a bake keeps it.
+  std::vector<TileCarver::Carving> CarvedTiles() const;
+  // Tiles built by carving since the last Build.
+  int carvedBuilt() const;
   bool built() const { return mesh_ != nullptr; }
   std::uint64_t version() const { return version_; }
   const NavBuildSettings& settings() const { return settings_; }
@@ -147,6 +154,8 @@ class NavWorld {
     std::vector<BakedLayer> layers;
     // The mesh tiles built from the layers before any carving, in the order they went in.
     std::vector<std::vector<unsigned char>> tiles;
+    // Tiles carved from these layers before (shipped with them), offered to every carver.
+    std::vector<TileCarver::Carving> carved;
   };
   Baked baked_;
 

@@ -100,8 +100,15 @@ int TileCarver::Update(int maxTiles) {
     if (found != layer.versions.end()) {
       // Most recently used last, so the oldest carving is the first to be dropped.
       std::rotate(found, found + 1, layer.versions.end());
+    } else if (auto offer = std::find_if(layer.offered.begin(), layer.offered.end(),
+                                         [&](const Version& v) { return v.shapes == shapes; });
+               offer != layer.offered.end()) {
+      // Kept as a built one would be, so the versions go on exactly as if it had been built.
+      Keep(layer, std::move(*offer));
+      layer.offered.erase(offer);
     } else {
       Keep(layer, Version{shapes, Build(*tile, shapes)});
+      ++built_;
     }
     Swap(*tile, layer.versions.back().data);
     layer.current = std::move(shapes);
@@ -109,6 +116,40 @@ int TileCarver::Update(int maxTiles) {
   }
   waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(done));
   return replaced;
+}
+
+void TileCarver::Offer(const std::vector<Carving>& carvings) {
+  for (const Carving& c : carvings) {
+    const dtCompressedTile* tile = cache_.getTileAt(c.tx, c.tz, c.tlayer);
+    if (!tile || !tile->header) continue;  // no such layer here: nothing it could stand for
+    const dtCompressedTileRef ref = cache_.getTileRef(tile);
+    Version v;
+    v.data = c.data;
+    for (const auto& key : c.shapes) v.shapes.push_back(Shape{key});
+    if (!std::is_sorted(v.shapes.begin(), v.shapes.end())) continue;
+    layers_[cache_.decodeTileIdTile(ref)].offered.push_back(std::move(v));
+  }
+}
+
+std::vector<TileCarver::Carving> TileCarver::Current() const {
+  std::vector<Carving> out;
+  for (std::size_t i = 0; i < layers_.size(); ++i) {
+    const Layer& layer = layers_[i];
+    if (layer.current.empty()) continue;
+    const dtCompressedTile* tile = cache_.getTile(static_cast<int>(i));
+    if (!tile || !tile->header) continue;
+    const auto v = std::find_if(layer.versions.begin(), layer.versions.end(),
+                                [&](const Version& x) { return x.shapes == layer.current; });
+    if (v == layer.versions.end()) continue;
+    Carving c;
+    c.tx = tile->header->tx;
+    c.tz = tile->header->ty;
+    c.tlayer = tile->header->tlayer;
+    for (const Shape& s : layer.current) c.shapes.push_back(s.key);
+    c.data = v->data;
+    out.push_back(std::move(c));
+  }
+  return out;
 }
 
 void TileCarver::Keep(Layer& layer, Version v) {

@@ -18,9 +18,27 @@ namespace engine::nav {
 // anew, and the baked version is kept the first time a tile is cut.
 class TileCarver {
  public:
+  // A carved tile as a bake keeps it: the layer at (tx, tz, tlayer) with exactly these boxes
+  // (centre, half extents, yaw; sorted) cut into it, and the mesh tile that makes (empty when
+  // nothing is left walkable).
+  struct Carving {
+    int tx = 0, tz = 0, tlayer = 0;
+    std::vector<std::array<float, 7>> shapes;
+    std::vector<unsigned char> data;
+    bool operator==(const Carving&) const = default;
+  };
+
   TileCarver(dtTileCache& cache, dtNavMesh& mesh, dtTileCacheMeshProcess& flags);
   TileCarver(const TileCarver&) = delete;
   TileCarver& operator=(const TileCarver&) = delete;
+
+  // Carvings made before from the same layers (a bake's): a tile that comes to have exactly
+  // one of these sets of boxes takes its tile instead of being built again.
+  void Offer(const std::vector<Carving>& carvings);
+  // Every tile carved in the mesh now, with what it was carved from.
+  std::vector<Carving> Current() const;
+  // How many tiles were built by carving (not swapped in from a version or an offer).
+  int built() const { return built_; }
 
   // False when as many boxes as the cache's settings allow are carved already.
   bool Add(const glm::vec3& center, const glm::vec3& halfExtents, float yaw, std::uint32_t& id);
@@ -49,6 +67,7 @@ class TileCarver {
     bool known = false;             // its current version has been kept
     std::vector<Shape> current;     // what shaped the tile in the mesh now, sorted
     std::vector<Version> versions;  // most recently used last
+    std::vector<Version> offered;   // made before, taken when first needed
   };
 
   void MarkWaiting(const Box& box);
@@ -63,6 +82,7 @@ class TileCarver {
   std::vector<dtCompressedTileRef> waiting_;  // in the order they were touched, each once
   std::vector<Layer> layers_;                 // by the cache's tile index
   std::uint32_t nextId_ = 1;
+  int built_ = 0;
 };
 
 }  // namespace engine::nav

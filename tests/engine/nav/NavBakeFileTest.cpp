@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/nav/NavBlocker.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/nav/internal/BakeFile.h"
 #include "engine/nav/internal/NavWorld.h"
@@ -38,6 +40,23 @@ void Town(engine::Engine& e, float shift = 0.0f) {
   box(true, {0, -0.5f, 0}, {40, 1, 40});
   box(false, {0, 5, 0}, {10, 10, 10});
   box(false, {12 + shift, 3, 0}, {6, 6, 24});
+}
+
+// A carving box on the open ground west of the first building, there from the start.
+void Barrier(engine::Engine& e, float z = 0.0f) {
+  engine::GameObject& go = e.scene().CreateGameObject("Barrier");
+  go.transform().SetPosition({-12, 1, z});
+  go.transform().SetEulerAngles({0, 30, 0});
+  auto& o = go.AddComponent<engine::NavMeshObstacle>();
+  o.size = {6, 2, 1};
+  o.carve = true;
+}
+
+// A well-formed carved tile: a mesh tile of the bake, cut by one box.
+engine::nav::TileCarver::Carving CarvingOf(const std::vector<unsigned char>& tile) {
+  dtMeshHeader h{};
+  std::memcpy(&h, tile.data(), sizeof h);
+  return {h.x, h.y, h.layer, {{0, 0, 0, 1, 1, 1, 0}}, tile};
 }
 
 std::vector<unsigned char> ReadBytes(const std::filesystem::path& file) {
@@ -163,6 +182,26 @@ TEST_F(NavBakeFileTest, AnIntactFileWithMalformedContentIsRefused) {
       {"a layer cut short", [](BakeFile& f, std::size_t) { f.layers[0].bytes.pop_back(); }},
       {"a layer on another tile", [](BakeFile& f, std::size_t) { f.layers[0].tx += 1; }},
       {"a mesh tile cut short", [](BakeFile& f, std::size_t) { f.tiles[0].resize(f.tiles[0].size() - 4); }},
+      {"a carved tile for another place",
+       [](BakeFile& f, std::size_t) {
+         f.carved.push_back(CarvingOf(f.tiles[0]));
+         f.carved.back().tx += 1;
+       }},
+      {"a carved tile cut by no box",
+       [](BakeFile& f, std::size_t) {
+         f.carved.push_back(CarvingOf(f.tiles[0]));
+         f.carved.back().shapes.clear();
+       }},
+      {"a carved box that is not a number",
+       [](BakeFile& f, std::size_t) {
+         f.carved.push_back(CarvingOf(f.tiles[0]));
+         f.carved.back().shapes[0][3] = std::numeric_limits<float>::quiet_NaN();
+       }},
+      {"a carved tile cut short",
+       [](BakeFile& f, std::size_t) {
+         f.carved.push_back(CarvingOf(f.tiles[0]));
+         f.carved.back().data.resize(f.carved.back().data.size() - 4);
+       }},
       {"a polygon corner past the tile's corners",
        [](BakeFile& f, std::size_t header) {
          dtMeshHeader h{};
@@ -172,6 +211,9 @@ TEST_F(NavBakeFileTest, AnIntactFileWithMalformedContentIsRefused) {
          std::memcpy(f.tiles[0].data() + poly + offsetof(dtPoly, verts), &bad, sizeof bad);
        }},
   };
+  BakeFile carved = good;
+  carved.carved.push_back(CarvingOf(good.tiles[0]));
+  ASSERT_EQ(BakeFile::Decode(carved.Encode()).carved, carved.carved) << "the undamaged carving is taken";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     BakeFile damaged = good;
@@ -195,6 +237,40 @@ TEST_F(NavBakeFileTest, AFileCutShortAnywhereIsRefusedAsTruncated) {
       EXPECT_NE(why.find("truncated"), std::string::npos) << n << " bytes: " << why;
     }
   }
+}
+
+TEST_F(NavBakeFileTest, TilesCarvedAtTheStartComeWithTheFileAndAreSwappedInNotCarvedAgain) {
+  // The town with a barrier there from the start, baked and written as the shipped bake is.
+  engine::Engine reference(7);
+  Town(reference);
+  Barrier(reference);
+  engine::NavMesh& fresh = reference.Module<engine::NavMesh>();
+  ASSERT_TRUE(fresh.Build());
+  ASSERT_GT(fresh.world().carvedBuilt(), 0);
+  fresh.WriteBake(file);
+  EXPECT_EQ(BakeFile::Decode(ReadBytes(file)).carved, fresh.world().CarvedTiles());
+
+  auto e = Launch();
+  Barrier(*e);
+  engine::NavMesh& loaded = e->Module<engine::NavMesh>();
+  ASSERT_TRUE(loaded.Build());
+  EXPECT_TRUE(loaded.lastBuild().fromFile);
+  EXPECT_EQ(loaded.world().carvedBuilt(), 0);
+  EXPECT_EQ(TileBytes(loaded), TileBytes(fresh));
+  EXPECT_EQ(loaded.world().CarvedTiles(), fresh.world().CarvedTiles());
+
+  // A barrier elsewhere does not fit what the file carved: it is carved, as without the file.
+  engine::Engine movedReference(7);
+  Town(movedReference);
+  Barrier(movedReference, 6.0f);
+  ASSERT_TRUE(movedReference.Module<engine::NavMesh>().Build());
+  auto moved = Launch();
+  Barrier(*moved, 6.0f);
+  engine::NavMesh& movedNav = moved->Module<engine::NavMesh>();
+  ASSERT_TRUE(movedNav.Build());
+  EXPECT_TRUE(movedNav.lastBuild().fromFile);
+  EXPECT_GT(movedNav.world().carvedBuilt(), 0);
+  EXPECT_EQ(TileBytes(movedNav), TileBytes(movedReference.Module<engine::NavMesh>()));
 }
 
 }  // namespace
