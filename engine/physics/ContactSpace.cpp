@@ -60,9 +60,8 @@ void ContactSpace::Sync() {
       continue;
     }
     std::uint64_t chainKey = 0;
-    Aabb box;
     bool same = false;
-    const bool usable = Refresh(slot, chainKey, box, same) && box.IsValid();
+    const bool made = Refresh(slot, chainKey, same);
     // Bodies announce every change of theirs (switched on, off, destroyed), so the cached
     // one is looked up again only then or when the collider's chain of parents changed.
     bool resolved = false;
@@ -71,13 +70,15 @@ void ContactSpace::Sync() {
       ResolveBody(e);
       resolved = true;
     }
-    if (!usable) {
+    // The shape the grid holds, on the same body: nothing to tell the grid (most colliders
+    // of a city stand still).
+    if (made && same && !resolved && e.proxy != BroadPhase::kNone) continue;
+    Aabb box;
+    if (made) box = BoundsOf(slot);
+    if (!made || !box.IsValid()) {
       DropProxy(e);
       continue;
     }
-    // The shape the grid holds, on the same body: nothing to tell the grid (most colliders
-    // of a city stand still).
-    if (same && !resolved && e.proxy != BroadPhase::kNone) continue;
     const bool moving = e.bodyIdentity != nullptr;
     if (e.proxy == BroadPhase::kNone)
       e.proxy = broad_.Add(slot, box, moving);
