@@ -60,15 +60,22 @@ void ContactSpace::Sync() {
       continue;
     }
     std::uint64_t chainKey = 0;
-    Aabb box;
-    const bool usable = Refresh(slot, chainKey, box) && box.IsValid();
+    bool same = false;
+    const bool made = Refresh(slot, chainKey, same);
     // Bodies announce every change of theirs (switched on, off, destroyed), so the cached
     // one is looked up again only then or when the collider's chain of parents changed.
+    bool resolved = false;
     if (chainKey != e.chainKey || e.bodyGeneration != bodyGeneration_) {
       e.chainKey = chainKey;
       ResolveBody(e);
+      resolved = true;
     }
-    if (!usable) {
+    // The shape the grid holds, on the same body: nothing to tell the grid (most colliders
+    // of a city stand still).
+    if (made && same && !resolved && e.proxy != BroadPhase::kNone) continue;
+    Aabb box;
+    if (made) box = BoundsOf(slot);
+    if (!made || !box.IsValid()) {
       DropProxy(e);
       continue;
     }

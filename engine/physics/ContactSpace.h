@@ -38,8 +38,10 @@ class ContactSpace {
 
  protected:
   // Recomputes the slot's world shape; false when it cannot make one (bad settings, or a
-  // transform that is not finite).
-  virtual bool Refresh(std::uint32_t slot, std::uint64_t& chainKey, Aabb& bounds) = 0;
+  // transform that is not finite). `same`: the shape is the one made last time.
+  virtual bool Refresh(std::uint32_t slot, std::uint64_t& chainKey, bool& same) = 0;
+  // The world box of the slot's shape as last made.
+  virtual Aabb BoundsOf(std::uint32_t slot) const = 0;
   virtual bool Touching(std::uint32_t a, std::uint32_t b) const = 0;
   virtual bool IsTrigger(std::uint32_t slot) const = 0;
   // The live body component on exactly this object, if any.

@@ -12,7 +12,8 @@ Collider2D& Space2D::ColliderOf(std::uint32_t slot) const {
   return static_cast<Collider2D&>(*ColliderAt(slot));
 }
 
-bool Space2D::Refresh(std::uint32_t slot, std::uint64_t& chainKey, Aabb& bounds) {
+bool Space2D::Refresh(std::uint32_t slot, std::uint64_t& chainKey, bool& same) {
+  same = false;
   if (slot >= shapes_.size()) shapes_.resize(slot + 1);
   const Collider2D& c = ColliderOf(slot);
   const PoseSample pose = SamplePose(c.transform(), glm::vec3(c.offset, 0.0f));
@@ -20,7 +21,6 @@ bool Space2D::Refresh(std::uint32_t slot, std::uint64_t& chainKey, Aabb& bounds)
   // Settings were checked when the collider woke; values changed since then that make
   // no shape (NaN, a negative radius) show up in the bounds and leave it out.
   shapes_[slot] = c.ShapeAt(pose);
-  bounds = shapes_[slot].Bounds();
   return true;
 }
 

@@ -14,7 +14,7 @@ Collider& Space3D::ColliderOf(std::uint32_t slot) const {
   return static_cast<Collider&>(*ColliderAt(slot));
 }
 
-bool Space3D::Refresh(std::uint32_t slot, std::uint64_t& chainKey, Aabb& bounds) {
+bool Space3D::Refresh(std::uint32_t slot, std::uint64_t& chainKey, bool& same) {
   if (slot >= shapes_.size()) {
     shapes_.resize(slot + 1);
     made_.resize(slot + 1);
@@ -27,15 +27,15 @@ bool Space3D::Refresh(std::uint32_t slot, std::uint64_t& chainKey, Aabb& bounds)
   if (made.serial == serial && made.worldVersion == version &&
       std::memcmp(&made.settings, &settings, sizeof settings) == 0) {
     chainKey = made.chainKey;
-    bounds = shapes_[slot].Bounds();
+    same = true;
     return true;
   }
+  same = false;
   const PoseSample pose = SamplePose(c.transform(), c.center);
   chainKey = pose.chainKey;
   // Settings were checked when the collider woke; values changed since then that make
   // no shape (NaN, a negative radius) show up in the bounds and leave it out.
   shapes_[slot] = c.ShapeAt(pose);
-  bounds = shapes_[slot].Bounds();
   made = {serial, version, settings, chainKey};
   return true;
 }

@@ -23,7 +23,8 @@ class Space3D final : public ContactSpace {
   const Shape3D& ShapeOf(std::uint32_t slot) const { return shapes_[slot]; }
 
  protected:
-  bool Refresh(std::uint32_t slot, std::uint64_t& chainKey, Aabb& bounds) override;
+  bool Refresh(std::uint32_t slot, std::uint64_t& chainKey, bool& same) override;
+  Aabb BoundsOf(std::uint32_t slot) const override { return shapes_[slot].Bounds(); }
   bool Touching(std::uint32_t a, std::uint32_t b) const override;
   bool IsTrigger(std::uint32_t slot) const override;
   Component* BodyOn(const GameObject& go) const override;

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Enum.h"
@@ -60,12 +63,40 @@ class Canvas final : public Component {
     hasLaidOut_ = true;
   }
 
+  // What the canvas was last placed for: its own settings, the screen, the view it faces,
+  // where its parent stands and its own local pose as placed. Placing it again for the same
+  // changes nothing, and most canvases stand still most frames.
+  // Compared bit for bit, as a whole: every field is four bytes but the first.
+  struct PlaceStamp {
+    const void* parent = nullptr;
+    std::uint32_t parentVersion = 0;
+    std::uint32_t mode = 0;
+    std::uint32_t face = 0;
+    glm::vec2 reference{0.0f};
+    float match = 0.0f;
+    glm::vec2 worldSize{0.0f};
+    glm::vec2 screen{0.0f};
+    glm::quat view{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localPosition{0.0f};
+    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale{0.0f};
+    bool operator==(const PlaceStamp& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
+  };
+  static_assert(sizeof(PlaceStamp) == 8 + 24 * 4, "a stamp has no padding to compare");
+  bool IsPlacedFor(const PlaceStamp& s) const { return hasPlaced_ && placed_ == s; }
+  void SetPlacedFor(const PlaceStamp& s) {
+    placed_ = s;
+    hasPlaced_ = true;
+  }
+
  private:
   // The layout asks every frame; the answer holds while the hierarchy stays as it is.
   mutable std::uint64_t rootCheckedAt_ = 0;
   mutable bool root_ = true;
   LayoutStamp laidOut_;
   bool hasLaidOut_ = false;
+  PlaceStamp placed_;
+  bool hasPlaced_ = false;
 };
 
 }  // namespace engine

@@ -49,20 +49,39 @@ glm::vec3 DivideSafe(glm::vec3 a, glm::vec3 b) {
 
 void UITree::PlaceCanvas(Canvas& canvas, glm::vec2 screen, const Camera* camera) {
   Transform& t = canvas.transform();
-  const glm::vec3 parentScale = t.parent() ? t.parent()->lossyScale() : glm::vec3(1.0f);
+  Transform* parent = t.parent();
+  const bool faces = canvas.IsWorldSpace() && canvas.faceCamera && camera;
+  Canvas::PlaceStamp stamp{parent,
+                           parent ? parent->worldVersion() : 0u,
+                           static_cast<std::uint32_t>(canvas.renderMode),
+                           faces ? 1u : 0u,
+                           canvas.referenceResolution,
+                           canvas.matchWidthOrHeight,
+                           canvas.worldSize,
+                           screen,
+                           faces ? camera->transform().rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                           t.localPosition(),
+                           t.localRotation(),
+                           t.localScale()};
+  if (canvas.IsPlacedFor(stamp)) return;
+  const glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
   if (!canvas.IsWorldSpace()) {
     const float s = canvas.ScaleFactor(screen);
     t.SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
     t.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     t.SetLocalScale(DivideSafe(glm::vec3(s), parentScale));
-    return;
+  } else {
+    if (canvas.worldSize.x > 0.0f && canvas.worldSize.y > 0.0f && canvas.referenceResolution.x > 0.0f &&
+        canvas.referenceResolution.y > 0.0f) {
+      const glm::vec2 s = canvas.worldSize / canvas.referenceResolution;
+      t.SetLocalScale(DivideSafe(glm::vec3(s.x, s.y, s.x), parentScale));
+    }
+    if (faces) t.SetRotation(stamp.view);
   }
-  if (canvas.worldSize.x > 0.0f && canvas.worldSize.y > 0.0f && canvas.referenceResolution.x > 0.0f &&
-      canvas.referenceResolution.y > 0.0f) {
-    const glm::vec2 s = canvas.worldSize / canvas.referenceResolution;
-    t.SetLocalScale(DivideSafe(glm::vec3(s.x, s.y, s.x), parentScale));
-  }
-  if (canvas.faceCamera && camera) t.SetRotation(camera->transform().rotation());
+  stamp.localPosition = t.localPosition();
+  stamp.localRotation = t.localRotation();
+  stamp.localScale = t.localScale();
+  canvas.SetPlacedFor(stamp);
 }
 
 namespace {

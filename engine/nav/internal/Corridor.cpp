@@ -36,6 +36,20 @@ void FurthestCommon(const std::vector<dtPolyRef>& path, const dtPolyRef* list, i
 
 }  // namespace
 
+bool EndsOnStartPolygon(const dtNavMeshQuery& query, dtPolyRef ref, const glm::vec3& from,
+                        const glm::vec3& to) {
+  // The walk's own first look: the start polygon's outline, and whether the end lies in it.
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* poly = nullptr;
+  if (dtStatusFailed(query.getAttachedNavMesh()->getTileAndPolyByRef(ref, &tile, &poly)) ||
+      !dtVisfinite(Ptr(from)) || !dtVisfinite(Ptr(to)))
+    return false;
+  float verts[DT_VERTS_PER_POLYGON * 3];
+  const int n = poly->vertCount;
+  for (int i = 0; i < n; ++i) dtVcopy(&verts[i * 3], &tile->verts[poly->verts[i] * 3]);
+  return dtPointInPolygon(Ptr(to), verts, n);
+}
+
 Corridor::Corridor() {
   path_.reserve(kStartRoom);
 }
@@ -103,23 +117,13 @@ void Corridor::OptimiseVisibility(const glm::vec3& next, float range, const dtNa
 
 bool Corridor::Move(const glm::vec3& to, const dtNavMeshQuery& query, const dtQueryFilter& filter) {
   if (path_.empty()) return false;
-  if (!repeats_) {
-    // Within the polygon it stands on, a step would be found on that polygon alone and leave
-    // the path as it is (as no polygon comes twice in it): only the height changes.
-    const dtMeshTile* tile = nullptr;
-    const dtPoly* poly = nullptr;
-    if (dtStatusSucceed(query.getAttachedNavMesh()->getTileAndPolyByRef(path_[0], &tile, &poly)) &&
-        dtVisfinite(Ptr(pos_)) && dtVisfinite(Ptr(to))) {
-      float verts[DT_VERTS_PER_POLYGON * 3];
-      const int n = poly->vertCount;
-      for (int i = 0; i < n; ++i) dtVcopy(&verts[i * 3], &tile->verts[poly->verts[i] * 3]);
-      if (dtPointInPolygon(Ptr(to), verts, n)) {
-        float h = pos_.y;
-        query.getPolyHeight(path_[0], Ptr(to), &h);
-        pos_ = {to.x, h, to.z};
-        return true;
-      }
-    }
+  // Within the polygon it stands on, a step leaves the path as it is (as no polygon comes
+  // twice in it): only the height changes.
+  if (!repeats_ && EndsOnStartPolygon(query, path_[0], pos_, to)) {
+    float h = pos_.y;
+    query.getPolyHeight(path_[0], Ptr(to), &h);
+    pos_ = {to.x, h, to.z};
+    return true;
   }
   float result[3];
   dtPolyRef visited[kMaxVisited];

@@ -9,6 +9,11 @@ class dtQueryFilter;
 
 namespace engine::nav {
 
+// Would a walk along the mesh from `from` to `to`, starting on polygon `ref`, end on that
+// same polygon? Then the walk's answer is `to` itself, found without searching the mesh.
+bool EndsOnStartPolygon(const dtNavMeshQuery& query, dtPolyRef ref, const glm::vec3& from,
+                        const glm::vec3& to);
+
 // An agent's way along the mesh: where it stands, the polygons from the one under it to the
 // one at the end, and the end point. Steps, corners and shortcuts are worked out the way
 // Detour's path corridor does them, to the bit, with two differences that matter in a

@@ -13,6 +13,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/nav/internal/CopyCompressor.h"
+#include "engine/nav/internal/Corridor.h"
 #include "engine/nav/internal/PolyFlagger.h"
 #include "engine/nav/internal/TileCarver.h"
 #include "engine/nav/internal/TileRasterizer.h"
@@ -356,10 +357,14 @@ glm::vec3 NavWorld::MoveAlong(dtPolyRef& ref, const glm::vec3& from, const glm::
   dtPolyRef visited[kMaxVisited];
   int nvisited = 0;
   glm::vec3 result(from);
-  if (dtStatusFailed(query_->moveAlongSurface(ref, Ptr(from), Ptr(to), &filter_, Ptr(result), visited,
-                                              &nvisited, kMaxVisited)))
-    return from;
-  if (nvisited > 0) ref = visited[nvisited - 1];
+  if (EndsOnStartPolygon(*query_, ref, from, to)) {
+    result = to;  // what the walk would find, on the polygon it started on
+  } else {
+    if (dtStatusFailed(query_->moveAlongSurface(ref, Ptr(from), Ptr(to), &filter_, Ptr(result), visited,
+                                                &nvisited, kMaxVisited)))
+      return from;
+    if (nvisited > 0) ref = visited[nvisited - 1];
+  }
   float h = result.y;
   if (dtStatusSucceed(query_->getPolyHeight(ref, Ptr(result), &h))) {
     result.y = h;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/internal/NavWorld.h"
@@ -52,6 +54,22 @@ bool ObstacleSet::Settled() const {
                       [](const Entry& e) { return e.obstacle->carve && e.ref == 0; });
 }
 
+const ObstacleSet::Entry::Pose& ObstacleSet::PoseOf(Entry& e) {
+  const NavMeshObstacle& o = *e.obstacle;
+  Entry::Pose& p = e.seen;
+  const std::uint32_t version = o.transform().worldVersion();
+  if (version != p.version || std::memcmp(&o.center, &p.localCenter, sizeof(glm::vec3)) != 0 ||
+      std::memcmp(&o.size, &p.size, sizeof(glm::vec3)) != 0) {
+    p.version = version;
+    p.localCenter = o.center;
+    p.size = o.size;
+    p.center = o.WorldCenter();
+    p.half = o.WorldHalfExtents();
+    p.yaw = o.WorldYaw();
+  }
+  return p;
+}
+
 void ObstacleSet::Sync() {
   walls_.clear();
   if (!world_.built()) return;
@@ -61,9 +79,10 @@ void ObstacleSet::Sync() {
   const NavBuildSettings& s = world_.settings();
   for (Entry& e : entries_) {
     NavMeshObstacle& o = *e.obstacle;
-    const glm::vec3 center = o.WorldCenter();
-    const glm::vec3 half = o.WorldHalfExtents();
-    const float yaw = o.WorldYaw();
+    const Entry::Pose& pose = PoseOf(e);
+    const glm::vec3 center = pose.center;
+    const glm::vec3 half = pose.half;
+    const float yaw = pose.yaw;
     if (!o.carve) {
       Uncarve(e);
       // Steered around instead: the four sides of its footprint, an agent radius out

@@ -42,7 +42,17 @@ class ObstacleSet {
     glm::vec3 center{0.0f};
     glm::vec3 half{0.0f};
     float yaw = 0.0f;
+    // Where the obstacle stands in the world, worked out again only when its transform or
+    // its box changed (most obstacles of a level never move).
+    struct Pose {
+      std::uint32_t version = ~0u;
+      glm::vec3 localCenter{0.0f}, size{0.0f};
+      glm::vec3 center{0.0f}, half{0.0f};
+      float yaw = 0.0f;
+    };
+    Pose seen;
   };
+  static const Entry::Pose& PoseOf(Entry& e);
   bool Carved(const Entry& e) const { return e.ref != 0; }
   void Uncarve(Entry& e);
 
