@@ -30,7 +30,9 @@ Component& GameObject::AddComponentRaw(std::unique_ptr<Component> c, std::uint32
   ref.owner_ = this;
   ref.hooks_ = hooks;
   ref.order_ = order;
+  componentTypes_.reserve(components_.size() + 1);  // so the second push cannot fail alone
   components_.push_back(std::move(c));
+  componentTypes_.push_back(&typeid(ref));
   scene_->OnComponentAdded(ref);
   return ref;
 }

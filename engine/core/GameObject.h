@@ -83,10 +83,12 @@ class GameObject final : public Object {
   template <class T>
   class NotA {
    public:
-    T* Cast(Component* c) {
-      const std::type_info* type = &typeid(*c);
+    // A live T, or null. The type (kept beside the components, see componentTypes_) is asked
+    // first, so a component of a type known not to fit is not even read.
+    T* Cast(const std::type_info* type, Component* c) {
       for (std::size_t i = 0; i < count_; ++i)
         if (types_[i] == type) return nullptr;
+      if (!c->IsAlive()) return nullptr;
       T* t = dynamic_cast<T*>(c);
       if (!t && count_ < types_.size()) types_[count_++] = type;
       return t;
@@ -99,9 +101,8 @@ class GameObject final : public Object {
   template <class T>
   T* FindInChildren(bool includeInactive, NotA<T>& notA) const {
     if (!includeInactive && !activeInHierarchy()) return nullptr;
-    for (const auto& c : components_)
-      if (c->IsAlive())
-        if (T* t = notA.Cast(c.get())) return t;
+    for (std::size_t i = 0; i < components_.size(); ++i)
+      if (T* t = notA.Cast(componentTypes_[i], components_[i].get())) return t;
     for (Transform* child : transform_.children())
       if (T* t = child->gameObject().FindInChildren<T>(includeInactive, notA)) return t;
     return nullptr;
@@ -109,9 +110,8 @@ class GameObject final : public Object {
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive, NotA<T>& notA) const {
     if (!includeInactive && !activeInHierarchy()) return;
-    for (const auto& c : components_)
-      if (c->IsAlive())
-        if (T* t = notA.Cast(c.get())) out.push_back(t);
+    for (std::size_t i = 0; i < components_.size(); ++i)
+      if (T* t = notA.Cast(componentTypes_[i], components_[i].get())) out.push_back(t);
     for (Transform* child : transform_.children())
       child->gameObject().CollectInChildren(out, includeInactive, notA);
   }
@@ -123,6 +123,9 @@ class GameObject final : public Object {
   bool activeCached_ = true;   // active in hierarchy, as last propagated
   std::size_t sceneSlot_ = 0;  // index in the scene's object list
   std::vector<std::unique_ptr<Component>> components_;
+  // Each component's type, in the same order: a search over a tree reads these, next to each
+  // other, instead of every component somewhere on the heap.
+  std::vector<const std::type_info*> componentTypes_;
 };
 
 template <class T>

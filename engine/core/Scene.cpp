@@ -253,6 +253,7 @@ void Scene::DestroyImmediate(Object& o) {
     auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
                            [c](const auto& p) { return p.get() == c; });
     if (it != owner.components_.end()) {
+      owner.componentTypes_.erase(owner.componentTypes_.begin() + (it - owner.components_.begin()));
       componentGraveyard_.push_back(std::move(*it));
       owner.components_.erase(it);
     }

@@ -163,6 +163,18 @@ TEST_F(LifecycleTest, ASearchByABaseClassFindsEveryDerivedComponentAmongManyOthe
   EXPECT_EQ(e.scene().FindObjectOfType<Loud>(), loud.front());
   EXPECT_EQ(root.GetComponentInChildren<Filler<59>>(),
             root.transform().children()[58]->gameObject().GetComponent<Filler<59>>());
+
+  // Components taken off their objects are no longer found, and the ones after them still are.
+  auto& first = root.transform().children()[3]->gameObject();
+  e.scene().DestroyImmediate(*first.GetComponent<Filler<3>>());
+  e.scene().DestroyImmediate(*loud.front());
+  quiet.erase(quiet.begin());
+  loud.erase(loud.begin());
+  EXPECT_EQ(root.GetComponentsInChildren<Quiet>(), quiet);
+  EXPECT_EQ(root.GetComponentsInChildren<Loud>(), loud);
+  EXPECT_EQ(first.GetComponentInChildren<Filler<3>>(), nullptr);
+  ASSERT_EQ(first.components().size(), 1u);
+  EXPECT_EQ(first.GetComponentInChildren<Filler<4>>(), first.components()[0].get());
 }
 
 TEST_F(LifecycleTest, FindersWalkTheHierarchyDepthFirstAndRespectActiveFlags) {
