@@ -54,10 +54,11 @@ bool ObstacleSet::Settled() const {
                       [](const Entry& e) { return e.obstacle->carve && e.ref == 0; });
 }
 
-const ObstacleSet::Entry::Pose& ObstacleSet::PoseOf(Entry& e) {
+const ObstacleSet::Entry::Pose& ObstacleSet::PoseOf(Entry& e, bool& changed) {
   const NavMeshObstacle& o = *e.obstacle;
   Entry::Pose& p = e.seen;
   const std::uint32_t version = o.transform().worldVersion();
+  changed = false;
   if (version != p.version || std::memcmp(&o.center, &p.localCenter, sizeof(glm::vec3)) != 0 ||
       std::memcmp(&o.size, &p.size, sizeof(glm::vec3)) != 0) {
     p.version = version;
@@ -66,6 +67,7 @@ const ObstacleSet::Entry::Pose& ObstacleSet::PoseOf(Entry& e) {
     p.center = o.WorldCenter();
     p.half = o.WorldHalfExtents();
     p.yaw = o.WorldYaw();
+    changed = true;
   }
   return p;
 }
@@ -79,7 +81,8 @@ void ObstacleSet::Sync() {
   const NavBuildSettings& s = world_.settings();
   for (Entry& e : entries_) {
     NavMeshObstacle& o = *e.obstacle;
-    const Entry::Pose& pose = PoseOf(e);
+    bool changed = false;
+    const Entry::Pose& pose = PoseOf(e, changed);
     const glm::vec3 center = pose.center;
     const glm::vec3 half = pose.half;
     const float yaw = pose.yaw;
@@ -96,6 +99,8 @@ void ObstacleSet::Sync() {
       continue;
     }
     if (Carved(e)) {
+      // Carved where it stood at the last look, and it has not moved since.
+      if (!changed) continue;
       const bool moved = glm::distance(center, e.center) > kMoveThreshold ||
                          glm::distance(half, e.half) > kMoveThreshold * 0.5f ||
                          std::abs(std::remainder(yaw - e.yaw, 6.28318531f)) > kTurnThreshold;

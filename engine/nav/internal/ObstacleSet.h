@@ -52,7 +52,8 @@ class ObstacleSet {
     };
     Pose seen;
   };
-  static const Entry::Pose& PoseOf(Entry& e);
+  // `changed`: worked out anew this time.
+  static const Entry::Pose& PoseOf(Entry& e, bool& changed);
   bool Carved(const Entry& e) const { return e.ref != 0; }
   void Uncarve(Entry& e);
 
