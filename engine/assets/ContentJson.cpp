@@ -1,5 +1,11 @@
 #include "engine/assets/ContentJson.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -129,25 +135,57 @@ nlohmann::ordered_json ContentJson::ParseOrdered(std::string_view text, const st
   return ParseAs<nlohmann::ordered_json>(text, label);
 }
 
-std::string ContentJson::ReadFile(const std::filesystem::path& file, const std::string& label) {
+namespace {
+
+// The careful way, which tells every kind of trouble apart: used when the quick way below
+// meets any, so the messages stay these.
+std::string ReadFileChecked(const std::filesystem::path& file, const std::string& label) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) throw ContentError(label + ": file not found");
   const auto size = std::filesystem::file_size(file, ec);
   if (ec) throw ContentError(label + ": cannot read the file (" + ec.message() + ")");
-  if (size > kMaxFileBytes) throw ContentError(label + ": file is larger than 64 MB");
+  if (size > ContentJson::kMaxFileBytes) throw ContentError(label + ": file is larger than 64 MB");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ContentError(label + ": cannot open the file");
-  // The size is known: one read into the string, not a copy through a string stream.
-  std::string text(static_cast<std::size_t>(size), '\0');
-  in.read(text.data(), static_cast<std::streamsize>(size));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (in) {
-    // A file that grew since its size was taken is read to its end.
-    std::ostringstream rest;
-    rest << in.rdbuf();
-    text += std::move(rest).str();
-  }
+  std::ostringstream text;
+  text << in.rdbuf();
   if (in.bad()) throw ContentError(label + ": cannot read the file");
+  return std::move(text).str();
+}
+
+}  // namespace
+
+std::string ContentJson::ReadFile(const std::filesystem::path& file, const std::string& label) {
+  // An open, a stat and one read of the known size: a first launch reads some seventy files,
+  // and a file stream costs a buffer and several more calls on each.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return ReadFileChecked(file, label);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return ReadFileChecked(file, label);
+  if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes)
+    throw ContentError(label + ": file is larger than 64 MB");
+  std::string text(static_cast<std::size_t>(st.st_size), '\0');
+  const auto readSome = [&](char* into, std::size_t room) {
+    for (;;) {
+      const ssize_t n = ::read(fd, into, room);
+      if (n >= 0) return static_cast<std::size_t>(n);
+      if (errno != EINTR) throw ContentError(label + ": cannot read the file");
+    }
+  };
+  std::size_t got = 0;
+  while (got < text.size()) {
+    const std::size_t n = readSome(text.data() + got, text.size() - got);
+    if (n == 0) break;
+    got += n;
+  }
+  text.resize(got);
+  // A file that grew since its size was taken is read to its end.
+  char more[4096];
+  while (const std::size_t n = readSome(more, sizeof more)) text.append(more, n);
   return text;
 }
 
