@@ -140,44 +140,37 @@ bool Corridor::Move(const glm::vec3& to, const dtNavMeshQuery& query, const dtQu
   return true;
 }
 
+// The first `from` polygons give way to `keep` new ones, `polygon(i)` the i-th of them; the
+// path stays within its limit by losing polygons at its end.
+template <class Polygon>
+void Corridor::ReplaceStart(int keep, int from, Polygon&& polygon) {
+  const int npath = size();
+  int rest = std::max(0, npath - from);
+  if (keep + rest > kMaxPolys) rest = kMaxPolys - keep;
+  const int total = keep + rest;
+  if (total > npath) path_.resize(static_cast<std::size_t>(total));
+  if (rest > 0)
+    std::memmove(path_.data() + keep, path_.data() + from,
+                 sizeof(dtPolyRef) * static_cast<std::size_t>(rest));
+  for (int i = 0; i < keep; ++i) path_[static_cast<std::size_t>(i)] = polygon(i);
+  path_.resize(static_cast<std::size_t>(total));
+}
+
 // The polygons stepped through, from the one it stands on back to where they meet the
 // path, replace the path up to there.
 void Corridor::MergeMoved(const dtPolyRef* visited, int count) {
   int inPath = 0, inList = 0;
   FurthestCommon(path_, visited, count, inPath, inList);
   if (inPath < 0 || inList < 0) return;
-  const int npath = size();
-  const int keep = count - inList;
-  const int from = std::min(inPath + 1, npath);
-  int rest = std::max(0, npath - from);
-  if (keep + rest > kMaxPolys) rest = kMaxPolys - keep;
-  const int total = keep + rest;
-  if (total > npath) path_.resize(static_cast<std::size_t>(total));
-  if (rest > 0)
-    std::memmove(path_.data() + keep, path_.data() + from,
-                 sizeof(dtPolyRef) * static_cast<std::size_t>(rest));
-  for (int i = 0; i < keep; ++i) path_[static_cast<std::size_t>(i)] = visited[count - 1 - i];
-  path_.resize(static_cast<std::size_t>(total));
+  ReplaceStart(count - inList, std::min(inPath + 1, size()), [&](int i) { return visited[count - 1 - i]; });
 }
 
 // The polygons along a clear line replace the path up to where the line meets it.
 void Corridor::MergeShortcut(const dtPolyRef* crossed, int count) {
   int inPath = 0, inList = 0;
   FurthestCommon(path_, crossed, count, inPath, inList);
-  if (inPath < 0 || inList < 0) return;
-  const int keep = inList;
-  if (keep <= 0) return;
-  const int npath = size();
-  const int from = inPath;
-  int rest = std::max(0, npath - from);
-  if (keep + rest > kMaxPolys) rest = kMaxPolys - keep;
-  const int total = keep + rest;
-  if (total > npath) path_.resize(static_cast<std::size_t>(total));
-  if (rest > 0)
-    std::memmove(path_.data() + keep, path_.data() + from,
-                 sizeof(dtPolyRef) * static_cast<std::size_t>(rest));
-  for (int i = 0; i < keep; ++i) path_[static_cast<std::size_t>(i)] = crossed[i];
-  path_.resize(static_cast<std::size_t>(total));
+  if (inPath < 0 || inList <= 0) return;
+  ReplaceStart(inList, inPath, [&](int i) { return crossed[i]; });
 }
 
 void Corridor::FixStart(dtPolyRef safeRef, const glm::vec3& safePos) {

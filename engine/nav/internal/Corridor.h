@@ -63,6 +63,8 @@ class Corridor {
  private:
   void MergeMoved(const dtPolyRef* visited, int count);
   void MergeShortcut(const dtPolyRef* visited, int count);
+  template <class Polygon>
+  void ReplaceStart(int keep, int from, Polygon&& polygon);
   void NoteRepeats();
 
   // What a step reads first.
