@@ -68,6 +68,20 @@ class Reader {
     at_ += n;
     return s;
   }
+  // A count of things that take at least `each` bytes apiece: more than what is left can
+  // hold is damage, caught before anything is reserved for them.
+  std::uint32_t Count(const char* what, std::size_t each) {
+    const auto n = Take<std::uint32_t>(what);
+    if (n > left() / each)
+      throw BakeFile::Refused(std::string("truncated (fewer bytes than its ") + what + " needs)");
+    return n;
+  }
+  // A byte count, then that many bytes.
+  std::vector<unsigned char> Block(const char* sizeWhat, const char* dataWhat) {
+    const auto size = Take<std::uint32_t>(sizeWhat);
+    const auto data = Bytes(size, dataWhat);
+    return {data.begin(), data.end()};
+  }
   std::size_t at() const { return at_; }
   std::size_t left() const { return bytes_.size() - at_; }
 
@@ -95,8 +109,8 @@ void CheckLayer(const NavWorld::BakedLayer& layer) {
 }
 
 // A mesh tile is checked as far as the mesh will trust it: its header, its size from its
-// counts as the tile builder lays it out, and every index inside its range.
-void CheckTile(const std::vector<unsigned char>& bytes) {
+// counts as the tile builder lays it out, and every index inside its range. Returns its header.
+dtMeshHeader CheckTile(const std::vector<unsigned char>& bytes) {
   const std::size_t headerSize = static_cast<std::size_t>(dtAlign4(sizeof(dtMeshHeader)));
   if (bytes.size() < headerSize) throw BakeFile::Refused("a mesh tile is shorter than its header");
   dtMeshHeader h{};
@@ -111,17 +125,17 @@ void CheckTile(const std::vector<unsigned char>& bytes) {
   };
   const std::size_t verts = static_cast<std::size_t>(h.vertCount),
                     polys = static_cast<std::size_t>(h.polyCount);
-  const std::size_t size = headerSize + part(verts, 3 * sizeof(float)) + part(polys, sizeof(dtPoly)) +
-                           part(static_cast<std::size_t>(h.maxLinkCount), sizeof(dtLink)) +
-                           part(polys, sizeof(dtPolyDetail)) +
-                           part(static_cast<std::size_t>(h.detailVertCount), 3 * sizeof(float)) +
-                           part(static_cast<std::size_t>(h.detailTriCount), 4);
+  // Where the polygons, their details and the detail triangles start, and where the tile ends.
+  const std::size_t polysAt = headerSize + part(verts, 3 * sizeof(float));
+  const std::size_t detailsAt =
+      polysAt + part(polys, sizeof(dtPoly)) + part(static_cast<std::size_t>(h.maxLinkCount), sizeof(dtLink));
+  const std::size_t trisAt = detailsAt + part(polys, sizeof(dtPolyDetail)) +
+                             part(static_cast<std::size_t>(h.detailVertCount), 3 * sizeof(float));
+  const std::size_t size = trisAt + part(static_cast<std::size_t>(h.detailTriCount), 4);
   if (bytes.size() != size) throw BakeFile::Refused("a mesh tile's size does not match its counts");
-  const unsigned char* at = bytes.data() + headerSize + part(verts, 3 * sizeof(float));
-  const unsigned char* details =
-      at + part(polys, sizeof(dtPoly)) + part(static_cast<std::size_t>(h.maxLinkCount), sizeof(dtLink));
-  const unsigned char* tris = details + part(polys, sizeof(dtPolyDetail)) +
-                              part(static_cast<std::size_t>(h.detailVertCount), 3 * sizeof(float));
+  const unsigned char* at = bytes.data() + polysAt;
+  const unsigned char* details = bytes.data() + detailsAt;
+  const unsigned char* tris = bytes.data() + trisAt;
   for (std::size_t i = 0; i < polys; ++i) {
     dtPoly p{};
     std::memcpy(&p, at + i * sizeof(dtPoly), sizeof p);
@@ -142,6 +156,7 @@ void CheckTile(const std::vector<unsigned char>& bytes) {
         if (tris[4 * t + c] >= p.vertCount + d.vertCount)
           throw BakeFile::Refused("a mesh tile's detail names a missing corner");
   }
+  return h;
 }
 
 // A carved tile is a mesh tile like the others (or nothing, where no floor is left), for
@@ -152,9 +167,7 @@ void CheckCarving(const TileCarver::Carving& c) {
     for (const float f : shape)
       if (!std::isfinite(f)) throw BakeFile::Refused("a carved tile's box is not a number");
   if (c.data.empty()) return;
-  CheckTile(c.data);
-  dtMeshHeader h{};
-  std::memcpy(&h, c.data.data(), sizeof h);
+  const dtMeshHeader h = CheckTile(c.data);
   if (h.x != c.tx || h.y != c.tz || h.layer != c.tlayer)
     throw BakeFile::Refused("a carved tile's place does not match its header");
 }
@@ -202,44 +215,32 @@ BakeFile BakeFile::Decode(std::span<const unsigned char> bytes) {
                   std::to_string(kVersion));
   BakeFile file;
   file.key = r.Take<std::uint64_t>("key");
-  const auto count = r.Take<std::uint32_t>("layer count");
-  // Each layer takes at least its twelve bytes of framing: a count beyond that is damage.
-  if (count > r.left() / 12) throw Refused("truncated (fewer bytes than its layer count needs)");
+  // Each layer takes at least its twelve bytes of framing.
+  const auto count = r.Count("layer count", 12);
   file.layers.reserve(count);
   for (std::uint32_t i = 0; i < count; ++i) {
     NavWorld::BakedLayer layer;
     layer.tx = r.Take<std::int32_t>("layer tile");
     layer.tz = r.Take<std::int32_t>("layer tile");
-    const auto size = r.Take<std::uint32_t>("layer size");
-    const auto data = r.Bytes(size, "layer data");
-    layer.bytes.assign(data.begin(), data.end());
+    layer.bytes = r.Block("layer size", "layer data");
     file.layers.push_back(std::move(layer));
   }
-  const auto tiles = r.Take<std::uint32_t>("tile count");
-  if (tiles > r.left() / 4) throw Refused("truncated (fewer bytes than its tile count needs)");
+  const auto tiles = r.Count("tile count", 4);
   file.tiles.reserve(tiles);
-  for (std::uint32_t i = 0; i < tiles; ++i) {
-    const auto size = r.Take<std::uint32_t>("tile size");
-    const auto data = r.Bytes(size, "tile data");
-    file.tiles.emplace_back(data.begin(), data.end());
-  }
-  const auto carved = r.Take<std::uint32_t>("carved tile count");
+  for (std::uint32_t i = 0; i < tiles; ++i) file.tiles.push_back(r.Block("tile size", "tile data"));
   // Each carved tile takes at least its twenty bytes of framing.
-  if (carved > r.left() / 20) throw Refused("truncated (fewer bytes than its carved tile count needs)");
+  const auto carved = r.Count("carved tile count", 20);
   file.carved.reserve(carved);
   for (std::uint32_t i = 0; i < carved; ++i) {
     TileCarver::Carving c;
     c.tx = r.Take<std::int32_t>("carved tile");
     c.tz = r.Take<std::int32_t>("carved tile");
     c.tlayer = r.Take<std::int32_t>("carved tile");
-    const auto shapes = r.Take<std::uint32_t>("carved box count");
-    if (shapes > r.left() / 28) throw Refused("truncated (fewer bytes than its carved box count needs)");
+    const auto shapes = r.Count("carved box count", 28);
     c.shapes.resize(shapes);
     for (auto& shape : c.shapes)
       for (float& f : shape) f = std::bit_cast<float>(r.Take<std::uint32_t>("carved box"));
-    const auto size = r.Take<std::uint32_t>("carved tile size");
-    const auto data = r.Bytes(size, "carved tile data");
-    c.data.assign(data.begin(), data.end());
+    c.data = r.Block("carved tile size", "carved tile data");
     file.carved.push_back(std::move(c));
   }
   const std::size_t body = r.at();

@@ -30,6 +30,12 @@ struct Parts {
   }
 };
 
+// The version among `versions` made from exactly `shapes`, or their end.
+template <typename Versions, typename Shapes>
+auto MadeFrom(Versions& versions, const Shapes& shapes) {
+  return std::find_if(versions.begin(), versions.end(), [&](const auto& v) { return v.shapes == shapes; });
+}
+
 void Check(dtStatus status, const char* what) {
   if (dtStatusFailed(status)) throw std::runtime_error(std::string("navmesh carving: ") + what + " failed");
 }
@@ -95,14 +101,10 @@ int TileCarver::Update(int maxTiles) {
       Keep(layer, std::move(now));
       layer.known = true;
     }
-    auto found = std::find_if(layer.versions.begin(), layer.versions.end(),
-                              [&](const Version& v) { return v.shapes == shapes; });
-    if (found != layer.versions.end()) {
+    if (auto found = MadeFrom(layer.versions, shapes); found != layer.versions.end()) {
       // Most recently used last, so the oldest carving is the first to be dropped.
       std::rotate(found, found + 1, layer.versions.end());
-    } else if (auto offer = std::find_if(layer.offered.begin(), layer.offered.end(),
-                                         [&](const Version& v) { return v.shapes == shapes; });
-               offer != layer.offered.end()) {
+    } else if (auto offer = MadeFrom(layer.offered, shapes); offer != layer.offered.end()) {
       // Kept as a built one would be, so the versions go on exactly as if it had been built.
       Keep(layer, std::move(*offer));
       layer.offered.erase(offer);
@@ -138,8 +140,7 @@ std::vector<TileCarver::Carving> TileCarver::Current() const {
     if (layer.current.empty()) continue;
     const dtCompressedTile* tile = cache_.getTile(static_cast<int>(i));
     if (!tile || !tile->header) continue;
-    const auto v = std::find_if(layer.versions.begin(), layer.versions.end(),
-                                [&](const Version& x) { return x.shapes == layer.current; });
+    const auto v = MadeFrom(layer.versions, layer.current);
     if (v == layer.versions.end()) continue;
     Carving c;
     c.tx = tile->header->tx;
