@@ -128,17 +128,8 @@ void NodeParser::ParseChildren(json& j, ObjectNode& node, const std::string& lab
 }
 
 void NodeParser::ParsePose(const json& j, ObjectPose& pose, const std::string& label) {
-  ParsePose(PoseValues{ContentJson::Member(j, "active"), ContentJson::Member(j, "position"),
-                       ContentJson::Member(j, "rotation"), ContentJson::Member(j, "scale")},
-            pose, label);
-}
-
-void NodeParser::ParsePose(const PoseValues& values, ObjectPose& pose, const std::string& label) {
   auto read = [&](const char* key, auto convert, auto& out) {
-    const nlohmann::json* it = key[0] == 'a'   ? values.active
-                               : key[0] == 'p' ? values.position
-                               : key[0] == 'r' ? values.rotation
-                                               : values.scale;
+    const nlohmann::json* it = ContentJson::Member(j, key);
     if (!it) return;
     try {
       out = convert(*it);
@@ -274,87 +265,69 @@ bool NodeParser::QuickNode(QuickJson<json>& in, int depth, ObjectNode& node) {
   json overrides;
   unsigned seen = 0;
   std::string key;
-  if (!in.Take('}')) {
-    for (;;) {
-      if (!in.Key(key)) return false;
-      unsigned bit = 0;
-      if (key == "children") {
-        bit = kChildren;
-      } else if (key == "name") {
-        bit = kName;
-      } else if (key == "components") {
-        bit = kComponents;
-      } else if (key == "position") {
-        bit = kPosition;
-      } else if (key == "rotation") {
-        bit = kRotation;
-      } else if (key == "prefab") {
-        bit = kPrefab;
-      } else if (key == "active") {
-        bit = kActive;
-      } else if (key == "scale") {
-        bit = kScale;
-      } else if (key == "overrides") {
-        bit = kOverrides;
-      } else {
-        return false;
+  const bool read = in.Items('}', [&] {
+    if (!in.Key(key)) return false;
+    // The commonest keys first.
+    static constexpr std::pair<std::string_view, unsigned> kKeys[] = {
+        {"children", kChildren}, {"name", kName},         {"components", kComponents},
+        {"position", kPosition}, {"rotation", kRotation}, {"prefab", kPrefab},
+        {"active", kActive},     {"scale", kScale},       {"overrides", kOverrides}};
+    unsigned bit = 0;
+    for (const auto& [name, keyBit] : kKeys) {
+      if (key == name) {
+        bit = keyBit;
+        break;
       }
-      if (seen & bit) return false;
-      seen |= bit;
-      // Each as ParseObject and ParsePose read it.
-      switch (bit) {
-        case kName:
-          if (!in.Text(node.name) || node.name.empty() || node.name.find('/') != std::string::npos)
-            return false;
-          break;
-        case kPrefab:
-          if (!in.Text(node.prefab) || !ResourcePath::IsValid(node.prefab)) return false;
-          break;
-        case kActive: {
-          json a;
-          if (!in.Value(a, depth + 1) || !a.is_boolean()) return false;
-          node.pose.active = a.get<bool>();
-          break;
-        }
-        case kPosition:
-          if (!QuickVec3(in, depth + 1, node.pose.position.emplace())) return false;
-          break;
-        case kRotation: {
-          glm::vec3 euler;
-          if (!QuickVec3(in, depth + 1, euler)) return false;
-          node.pose.rotation = Transform::FromEuler(euler);
-          break;
-        }
-        case kScale:
-          if (in.Next('[')) {
-            if (!QuickVec3(in, depth + 1, node.pose.scale.emplace())) return false;
-          } else {
-            json n;
-            if (!in.Value(n, depth + 1) || !n.is_number()) return false;
-            node.pose.scale = glm::vec3(JsonValues::Float(n));
-          }
-          break;
-        case kComponents:
-          if (!QuickComponents(in, depth + 1, node.components)) return false;
-          break;
-        case kOverrides:
-          if (!in.Value(overrides, depth + 1)) return false;
-          break;
-        default:  // children
-          if (depth + 2 > Reader::kDepth || !in.Take('[')) return false;
-          if (!in.Take(']')) {
-            for (;;) {
-              node.children.emplace_back();
-              if (!QuickNode(in, depth + 2, node.children.back())) return false;
-              if (in.Take(']')) break;
-              if (!in.Take(',')) return false;
-            }
-          }
-      }
-      if (in.Take('}')) break;
-      if (!in.Take(',')) return false;
     }
-  }
+    if (bit == 0 || (seen & bit)) return false;
+    seen |= bit;
+    // Each as ParseObject and ParsePose read it.
+    switch (bit) {
+      case kName:
+        if (!in.Text(node.name) || node.name.empty() || node.name.find('/') != std::string::npos)
+          return false;
+        break;
+      case kPrefab:
+        if (!in.Text(node.prefab) || !ResourcePath::IsValid(node.prefab)) return false;
+        break;
+      case kActive: {
+        json a;
+        if (!in.Value(a, depth + 1) || !a.is_boolean()) return false;
+        node.pose.active = a.get<bool>();
+        break;
+      }
+      case kPosition:
+        if (!QuickVec3(in, depth + 1, node.pose.position.emplace())) return false;
+        break;
+      case kRotation: {
+        glm::vec3 euler;
+        if (!QuickVec3(in, depth + 1, euler)) return false;
+        node.pose.rotation = Transform::FromEuler(euler);
+        break;
+      }
+      case kScale:
+        if (in.Next('[')) {
+          if (!QuickVec3(in, depth + 1, node.pose.scale.emplace())) return false;
+        } else {
+          json n;
+          if (!in.Value(n, depth + 1) || !n.is_number()) return false;
+          node.pose.scale = glm::vec3(JsonValues::Float(n));
+        }
+        break;
+      case kComponents:
+        if (!QuickComponents(in, depth + 1, node.components)) return false;
+        break;
+      case kOverrides:
+        if (!in.Value(overrides, depth + 1)) return false;
+        break;
+      default:  // children
+        if (depth + 2 > Reader::kDepth || !in.Take('[')) return false;
+        if (!in.Items(']', [&] { return QuickNode(in, depth + 2, node.children.emplace_back()); }))
+          return false;
+    }
+    return true;
+  });
+  if (!read) return false;
   if (!(seen & kPrefab) && (!(seen & kName) || (seen & kOverrides))) return false;
   if (seen & kOverrides) {
     if (!overrides.is_object()) return false;
@@ -368,38 +341,34 @@ bool NodeParser::QuickNode(QuickJson<json>& in, int depth, ObjectNode& node) {
 bool NodeParser::QuickComponents(QuickJson<json>& in, int depth, std::vector<ComponentNode>& out) {
   using Reader = QuickJson<json>;
   if (depth + 1 > Reader::kDepth || !in.Take('[')) return false;
-  if (in.Take(']')) return true;
   std::string key;
-  for (;;) {
+  return in.Items(']', [&] {
     if (depth + 2 > Reader::kDepth || !in.Take('{')) return false;
     ComponentNode& node = out.emplace_back();
     bool typed = false, enabled = false, fields = false;
-    if (!in.Take('}')) {
-      for (;;) {
-        if (!in.Key(key)) return false;
-        if (key == "type") {
-          if (typed || !in.Text(node.type)) return false;
-          typed = true;
-        } else if (key == "fields") {
-          if (fields || !in.Value(node.fields, depth + 2) || !node.fields.is_object()) return false;
-          fields = true;
-        } else if (key == "enabled") {
-          json e;
-          if (enabled || !in.Value(e, depth + 2) || !e.is_boolean()) return false;
-          node.enabled = e.get<bool>();
-          enabled = true;
-        } else {
-          return false;
-        }
-        if (in.Take('}')) break;
-        if (!in.Take(',')) return false;
+    const bool read = in.Items('}', [&] {
+      if (!in.Key(key)) return false;
+      if (key == "type") {
+        if (typed || !in.Text(node.type)) return false;
+        typed = true;
+      } else if (key == "fields") {
+        if (fields || !in.Value(node.fields, depth + 2) || !node.fields.is_object()) return false;
+        fields = true;
+      } else if (key == "enabled") {
+        json e;
+        if (enabled || !in.Value(e, depth + 2) || !e.is_boolean()) return false;
+        node.enabled = e.get<bool>();
+        enabled = true;
+      } else {
+        return false;
       }
-    }
-    if (!typed || !TypeRegistry::FindComponent(node.type)) return false;
+      return true;
+    });
+    if (!read || !typed) return false;
+    // An unknown type throws here, and the checked reading names it.
     LookUpType(node, std::string());
-    if (in.Take(']')) return true;
-    if (!in.Take(',')) return false;
-  }
+    return true;
+  });
 }
 
 namespace {
@@ -412,25 +381,21 @@ bool QuickTop(QuickJson<json>& in, std::string_view type, std::string_view body,
   if (!in.Take('{')) return false;
   bool typed = false, hasBody = false;
   std::string key;
-  if (!in.Take('}')) {
-    for (;;) {
-      if (!in.Key(key)) return false;
-      if (key == "type") {
-        json t;
-        if (typed || !in.Value(t, 1) || !t.is_string() || t.get_ref<const std::string&>() != type)
-          return false;
-        typed = true;
-      } else if (key == body) {
-        if (hasBody || !read()) return false;
-        hasBody = true;
-      } else {
-        return false;
-      }
-      if (in.Take('}')) break;
-      if (!in.Take(',')) return false;
+  const bool members = in.Items('}', [&] {
+    if (!in.Key(key)) return false;
+    if (key == "type") {
+      json t;
+      if (typed || !in.Value(t, 1) || !t.is_string() || t.get_ref<const std::string&>() != type) return false;
+      typed = true;
+    } else if (key == body) {
+      if (hasBody || !read()) return false;
+      hasBody = true;
+    } else {
+      return false;
     }
-  }
-  return typed && (hasBody || !bodyNeeded) && in.AtEnd();
+    return true;
+  });
+  return members && typed && (hasBody || !bodyNeeded) && in.AtEnd();
 }
 
 }  // namespace
@@ -453,14 +418,7 @@ std::optional<SceneDescription> NodeParser::QuickScene(std::string_view text) {
     SceneDescription out;
     out.file = file_;
     const auto objects = [&] {
-      if (!in.Take('[')) return false;
-      if (in.Take(']')) return true;
-      for (;;) {
-        out.objects.emplace_back();
-        if (!QuickNode(in, 2, out.objects.back())) return false;
-        if (in.Take(']')) return true;
-        if (!in.Take(',')) return false;
-      }
+      return in.Take('[') && in.Items(']', [&] { return QuickNode(in, 2, out.objects.emplace_back()); });
     };
     if (QuickTop(in, "Scene", "objects", false, objects)) return out;
   } catch (const std::exception&) {

@@ -30,17 +30,9 @@ class NodeParser {
   std::optional<SceneDescription> QuickScene(std::string_view text);
 
  private:
-  // The values of an object's transform keys, each null when absent.
-  struct PoseValues {
-    const nlohmann::json* active = nullptr;
-    const nlohmann::json* position = nullptr;
-    const nlohmann::json* rotation = nullptr;
-    const nlohmann::json* scale = nullptr;
-  };
   // `depth`: the JSON containers open around the node.
   bool QuickNode(QuickJson<nlohmann::json>& in, int depth, ObjectNode& node);
   bool QuickComponents(QuickJson<nlohmann::json>& in, int depth, std::vector<ComponentNode>& out);
-  void ParsePose(const PoseValues& values, ObjectPose& pose, const std::string& label);
   ObjectNode ParseObject(nlohmann::json& j, const std::string& parentLabel);
   void ParseChildren(nlohmann::json& j, ObjectNode& node, const std::string& label);
   void ParseComponents(nlohmann::json& j, std::vector<ComponentNode>& out, const std::string& label);

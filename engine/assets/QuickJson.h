@@ -62,6 +62,17 @@ class QuickJson {
     key.clear();
     return Next('"') && String(key) && Take(':');
   }
+  // Just past an opening bracket: the items up to `close`, apart by commas, each read by
+  // `item`; true past `close`.
+  template <class Item>
+  bool Items(char close, const Item& item) {
+    if (Take(close)) return true;
+    for (;;) {
+      if (!item()) return false;
+      if (Take(close)) return true;
+      if (!Take(',')) return false;
+    }
+  }
   // `depth` counts the containers already open around the value.
   bool Value(Json& out, int depth) {
     SkipSpace();
@@ -105,34 +116,13 @@ class QuickJson {
     ++p_;
     out = Json::object();
     auto& members = out.template get_ref<typename Json::object_t&>();
-    SkipSpace();
-    if (p_ != end_ && *p_ == '}') {
-      ++p_;
-      return true;
-    }
     typename Json::string_t key;
-    for (;;) {
-      if (p_ == end_ || *p_ != '"') return false;
-      key.clear();
-      if (!String(key)) return false;
-      SkipSpace();
-      if (p_ == end_ || *p_ != ':') return false;
-      ++p_;
-      SkipSpace();
+    return Items('}', [&] {
+      if (!Key(key)) return false;
       const auto [it, inserted] = members.emplace(std::move(key), Json());
-      if (!inserted) return false;
       // Nothing else enters this object until its value is read, so `it` stays put.
-      if (!Value(it->second, depth)) return false;
-      SkipSpace();
-      if (p_ == end_) return false;
-      if (*p_ == '}') {
-        ++p_;
-        return true;
-      }
-      if (*p_ != ',') return false;
-      ++p_;
-      SkipSpace();
-    }
+      return inserted && Value(it->second, depth);
+    });
   }
 
   bool Array(Json& out, int depth) {
@@ -140,24 +130,7 @@ class QuickJson {
     ++p_;
     out = Json::array();
     auto& items = out.template get_ref<typename Json::array_t&>();
-    SkipSpace();
-    if (p_ != end_ && *p_ == ']') {
-      ++p_;
-      return true;
-    }
-    for (;;) {
-      items.emplace_back();
-      if (!Value(items.back(), depth)) return false;
-      SkipSpace();
-      if (p_ == end_) return false;
-      if (*p_ == ']') {
-        ++p_;
-        return true;
-      }
-      if (*p_ != ',') return false;
-      ++p_;
-      SkipSpace();
-    }
+    return Items(']', [&] { return Value(items.emplace_back(), depth); });
   }
 
   // At the opening quote. Plain runs are appended whole; only the short escapes are read.
@@ -175,34 +148,12 @@ class QuickJson {
       const char c = *p_++;
       if (c == '"') return true;
       if (c != '\\' || p_ == end_) return false;
-      switch (*p_++) {
-        case '"':
-          out.push_back('"');
-          break;
-        case '\\':
-          out.push_back('\\');
-          break;
-        case '/':
-          out.push_back('/');
-          break;
-        case 'b':
-          out.push_back('\b');
-          break;
-        case 'f':
-          out.push_back('\f');
-          break;
-        case 'n':
-          out.push_back('\n');
-          break;
-        case 'r':
-          out.push_back('\r');
-          break;
-        case 't':
-          out.push_back('\t');
-          break;
-        default:
-          return false;  // \u and anything unknown
-      }
+      // The short escapes and what each stands for; \u and anything unknown are refused.
+      constexpr std::string_view kEscapes = "\"\\/bfnrt";
+      constexpr std::string_view kMeanings = "\"\\/\b\f\n\r\t";
+      const std::size_t at = kEscapes.find(*p_++);
+      if (at == std::string_view::npos) return false;
+      out.push_back(kMeanings[at]);
     }
   }
 

@@ -426,7 +426,7 @@ bool Crowd::Coast(CrowdAgent& a, float dt) const {
   const CrowdAgent::Settings& o = a.set;
   if (!a.placed || !a.hasPath || !a.steering || a.ncorners == 0 || o.isStopped || a.wantedSpeed > o.speed)
     return false;
-  const glm::vec3 dir = Flat(a.corner - a.pos);
+  const glm::vec3 dir = Flat(Vec(a.corners) - a.pos);
   const float len = FlatLength(dir);
   if (len <= a.wantedSpeed * dt * static_cast<float>(kCoastFrames + 1) + a.set.radius) return false;
   a.dvel = dir * (a.wantedSpeed / len);
@@ -442,7 +442,6 @@ void Crowd::Steer(CrowdAgent& a, float dt) {
   if (!a.placed || !a.hasPath) return;
   const CrowdAgent::Settings& o = a.set;
   a.ncorners = a.corridor.FindCorners(a.corners, a.cornerFlags, a.cornerPolys, kMaxCorners, *world_.query());
-  if (a.ncorners > 0) a.corner = Vec(a.corners);
   if (a.ncorners == 0) {
     // Standing on the end. The end of a partial path is as near as it gets for now: it
     // waits there for the way to open (a mesh change plans partial paths again).

@@ -28,9 +28,8 @@ struct CrowdAgent {
 
   // The step walks every agent several times over, and with a city of walkers their state
   // does not stay in the cache from one walk to the next: what a walk reads every frame
-  // comes first and together (four cache lines), the owner's settings included (copied
-  // whenever the crowd looks at the agent); what steering, planning and avoidance use now
-  // and then follows.
+  // comes first and together, the owner's settings included (copied whenever the crowd
+  // looks at the agent); what steering, planning and avoidance use now and then follows.
   NavMeshAgent* owner = nullptr;
   Transform* transform = nullptr;  // the owner's, which it keeps for life
   std::size_t index = 0;           // in the crowd's list
@@ -80,11 +79,10 @@ struct CrowdAgent {
   glm::vec3 moved{0.0f};    // Move() offsets since the last step
   glm::vec3 seenVel{0.0f};  // how others see it moving (walking plus Move())
   glm::vec3 written{0.0f};  // the object position last written, to notice moves from outside
-  glm::vec3 corner{0.0f};   // the first of the corners, which coasting heads for
   Corridor corridor;
+  float corners[kMaxCorners * 3] = {};  // the first is what coasting heads for
 
   // Looked at now and then.
-  float corners[kMaxCorners * 3] = {};
   unsigned char cornerFlags[kMaxCorners] = {};
   dtPolyRef cornerPolys[kMaxCorners] = {};
   std::uint64_t bake = 0;    // the mesh's bake count when it was placed or last checked
