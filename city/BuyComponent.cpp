@@ -35,8 +35,7 @@ void BuyComponent::Start() {
   if (Morvane::Bootstrap* bootstrap = Morvane::Bootstrap::Instance(engine()))
     _playerData = bootstrap->PlayerData();
   _triggerZone = gameObject().GetComponentInChildren<TriggerZoneComponent>(true);
-  key_ = root->GetName() + KEY_SUFFIX;
-  LoadData();
+  LoadRecord();
   UpdateDisplay();
   ActionBuy();
   Show(_areaBuy, false);
@@ -51,6 +50,14 @@ void BuyComponent::OnDestroy() {
   if (listensToLevel_ && bus.Has<UpgradeLevelPlayerSignal>())
     bus.Get<UpgradeLevelPlayerSignal>().RemoveListener(this, &BuyComponent::UpdateDisplay);
   listensToLevel_ = false;
+}
+
+void BuyComponent::LoadRecord() {
+  if (IsLoaded()) return;
+  engine::GameObject* root = _rootObject.Get();
+  if (!root) return;
+  key_ = root->GetName() + KEY_SUFFIX;
+  LoadData();
 }
 
 void BuyComponent::LoadData() {

@@ -41,8 +41,11 @@ class BuyComponent : public engine::Component {
   // Shows the zone bought if its record says so: the buy event, the pad away, the bought
   // look in its place, the blocker off the street, the unlock animation.
   void ActionBuy();
-  // Stores the record under the zone's key (nothing before the zone has started).
+  // Stores the record under the zone's key (nothing before the zone has loaded it).
   void SaveData();
+  // Reads the zone's stored record, storing the designer's when there is none yet; once, and
+  // nothing for a zone without a root. Start does it for a zone nobody asked earlier.
+  void LoadRecord();
 
   // The region behind the zone: the first one on the zone's object or below it.
   RegionLevelComponent* RegionLevel() const { return regionLevel_.Get(); }

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavSourceBox.h"
+#include "engine/prefs/PreferencesModule.h"
 #include "services/BrellowHelper.h"
 #include "station/PoliceStationComponent.h"
 
@@ -40,6 +41,15 @@ void LevelSpawnSystem::OnInit() {
     std::string message = std::string(LEVEL_PATH) + ": the level breaks the game's rules:";
     for (const std::string& p : problems) message += "\n  " + p;
     throw std::logic_error(message);
+  }
+  // The zones about to start read their records together: a first launch stores each one's
+  // designer record, and one commit for all of them syncs the disk once instead of once a
+  // zone. A zone switched off reads nothing until it starts, as before.
+  if (!game->BuyComponents.empty()) {
+    engine::Prefs::Batch batch(engine().Module<engine::PreferencesModule>().Store());
+    for (const engine::Handle<BuyComponent>& zone : game->BuyComponents)
+      if (BuyComponent* z = zone.Get(); z && z->IsActiveAndEnabled()) z->LoadRecord();
+    batch.Commit();
   }
 
   BrellowHelper::Instance(engine()).LevelStart(player->Level + 1);

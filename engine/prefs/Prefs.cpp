@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <stdexcept>
 #include <system_error>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
-#include <SQLiteCpp/Transaction.h>
 #include <fmt/format.h>
 
 namespace engine {
@@ -27,6 +27,32 @@ enum Kind : int { kString = 1, kInt = 2 };
 
 // Another instance of the game writing at the same moment waits this long rather than fail.
 constexpr int kBusyTimeoutMs = 2000;
+
+// One write's changes, all or nothing. A savepoint opens a transaction of its own when none
+// is open and nests inside a batch's otherwise, so the same write works either way.
+class Change {
+ public:
+  explicit Change(SQLite::Database& db) : db_(db) { db_.exec("SAVEPOINT prefs_write"); }
+  ~Change() {
+    if (done_) return;
+    try {
+      db_.exec("ROLLBACK TO prefs_write");
+      db_.exec("RELEASE prefs_write");
+    } catch (const SQLite::Exception&) {
+      // The failure that got us here may have ended the transaction already.
+    }
+  }
+  Change(const Change&) = delete;
+  Change& operator=(const Change&) = delete;
+  void Commit() {
+    db_.exec("RELEASE prefs_write");
+    done_ = true;
+  }
+
+ private:
+  SQLite::Database& db_;
+  bool done_ = false;
+};
 
 [[noreturn]] void Throw(const fs::path& file, std::string_view what) {
   throw PrefsError(fmt::format("preferences '{}': {}", file.string(), what));
@@ -90,6 +116,49 @@ void Prefs::Fail(std::string_view action, const std::exception& error) const {
   Throw(file_, fmt::format("cannot {}: {}", action, error.what()));
 }
 
+void Prefs::CheckBatch() const {
+  if (batching_ && sqlite3_get_autocommit(db_->getHandle()))
+    Throw(file_, "cannot write: an earlier failure took back the open batch");
+}
+
+Prefs::Batch::Batch(Prefs& prefs) : prefs_(prefs) {
+  if (prefs_.batching_) throw std::logic_error("preferences: a batch is already open");
+  try {
+    prefs_.db_->exec("BEGIN");
+  } catch (const SQLite::Exception& e) {
+    prefs_.Fail("start a batch", e);
+  }
+  prefs_.batching_ = true;
+}
+
+Prefs::Batch::~Batch() {
+  if (!open_) return;
+  prefs_.batching_ = false;
+  try {
+    if (!sqlite3_get_autocommit(prefs_.db_->getHandle())) prefs_.db_->exec("ROLLBACK");
+  } catch (const SQLite::Exception&) {
+    // Nothing more to take back: a failed rollback leaves the last commit, as a crash would.
+  }
+}
+
+void Prefs::Batch::Commit() {
+  if (!open_) throw std::logic_error("preferences: the batch was committed already");
+  prefs_.CheckBatch();
+  try {
+    prefs_.db_->exec("COMMIT");
+  } catch (const SQLite::Exception& e) {
+    open_ = false;
+    prefs_.batching_ = false;
+    try {
+      if (!sqlite3_get_autocommit(prefs_.db_->getHandle())) prefs_.db_->exec("ROLLBACK");
+    } catch (const SQLite::Exception&) {
+    }
+    prefs_.Fail("commit a batch", e);
+  }
+  open_ = false;
+  prefs_.batching_ = false;
+}
+
 bool Prefs::HasKey(std::string_view key) const {
   try {
     SQLite::Statement query(*db_, "SELECT 1 FROM prefs WHERE key = ?");
@@ -128,7 +197,7 @@ namespace {
 
 template <class Value>
 void Upsert(SQLite::Database& db, std::string_view key, Kind kind, const Value& value) {
-  SQLite::Transaction transaction(db);
+  Change transaction(db);
   SQLite::Statement write(db,
                           "INSERT INTO prefs(key, kind, value) VALUES(?, ?, ?) "
                           "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
@@ -136,12 +205,13 @@ void Upsert(SQLite::Database& db, std::string_view key, Kind kind, const Value& 
   write.bind(2, int{kind});
   write.bind(3, value);
   write.exec();
-  transaction.commit();
+  transaction.Commit();
 }
 
 }  // namespace
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
+  CheckBatch();
   try {
     Upsert(*db_, key, kString, std::string(value));
   } catch (const SQLite::Exception& e) {
@@ -150,6 +220,7 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
 }
 
 void Prefs::SetInt(std::string_view key, int value) {
+  CheckBatch();
   try {
     Upsert(*db_, key, kInt, value);
   } catch (const SQLite::Exception& e) {
@@ -215,8 +286,9 @@ std::optional<std::size_t> Prefs::StringSize(std::string_view key) const {
 }
 
 bool Prefs::MoveKey(std::string_view from, std::string_view to) {
+  CheckBatch();
   try {
-    SQLite::Transaction transaction(*db_);
+    Change transaction(*db_);
     SQLite::Statement query(*db_, "SELECT rowid, kind, typeof(value) FROM prefs WHERE key = ?");
     query.bind(1, std::string(from));
     if (!query.executeStep()) return false;
@@ -245,7 +317,7 @@ bool Prefs::MoveKey(std::string_view from, std::string_view to) {
     SQLite::Statement erase(*db_, "DELETE FROM prefs WHERE rowid = ?");
     erase.bind(1, row);
     erase.exec();
-    transaction.commit();
+    transaction.Commit();
     return true;
   } catch (const SQLite::Exception& e) {
     Fail("write", e);
@@ -253,22 +325,24 @@ bool Prefs::MoveKey(std::string_view from, std::string_view to) {
 }
 
 void Prefs::DeleteKey(std::string_view key) {
+  CheckBatch();
   try {
-    SQLite::Transaction transaction(*db_);
+    Change transaction(*db_);
     SQLite::Statement erase(*db_, "DELETE FROM prefs WHERE key = ?");
     erase.bind(1, std::string(key));
     erase.exec();
-    transaction.commit();
+    transaction.Commit();
   } catch (const SQLite::Exception& e) {
     Fail("write", e);
   }
 }
 
 void Prefs::DeleteAll() {
+  CheckBatch();
   try {
-    SQLite::Transaction transaction(*db_);
+    Change transaction(*db_);
     db_->exec("DELETE FROM prefs");
-    transaction.commit();
+    transaction.Commit();
   } catch (const SQLite::Exception& e) {
     Fail("write", e);
   }

@@ -20,8 +20,29 @@ namespace engine {
 //
 // One SQLite table, one row per key; every write is its own transaction in WAL mode, so a
 // crash or a kill mid-save leaves the previous value or the new one, never half of it.
+// Writes made inside a Batch share the batch's transaction instead.
 class Prefs {
  public:
+  // Several writes committed as one: each write made while the batch is open joins it, and
+  // all of them are on the disk together once Commit returns (one sync, not one per write).
+  // A batch dropped without Commit (an exception on the way) takes back every write made in
+  // it; a crash before Commit leaves none of them. One batch at a time per store.
+  class Batch {
+   public:
+    // Throws PrefsError when the transaction cannot start, std::logic_error when the store
+    // already has a batch open.
+    explicit Batch(Prefs& prefs);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    // Throws PrefsError, having taken back the batch's writes, when the commit fails.
+    void Commit();
+
+   private:
+    Prefs& prefs_;
+    bool open_ = true;
+  };
+
   // What a write that has returned survives (docs/saves.md weighs the two).
   enum class Durability {
     // The game's store: each commit is on the disk before the write returns (synchronous=FULL),
@@ -63,9 +84,13 @@ class Prefs {
  private:
   Prefs(std::filesystem::path file, std::unique_ptr<SQLite::Database> db);
   [[noreturn]] void Fail(std::string_view action, const std::exception& error) const;
+  // Inside a batch a write joins its transaction; an earlier failure may have made SQLite
+  // roll it back, and a write must not then commit on its own as if nothing happened.
+  void CheckBatch() const;
 
   std::filesystem::path file_;
   std::unique_ptr<SQLite::Database> db_;
+  bool batching_ = false;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,60 @@ TEST_F(PrefsFile, EveryWriteOfTheGamesStoreIsOnTheDiskBeforeItReturns) {
       EXPECT_EQ(counter.LogSyncs() > before, c.syncedAtEachWrite) << name;
     }
   }
+}
+
+// A batch's writes of every kind wait for its commit, which syncs the log once; another
+// connection sees none of them before it. After the commit, writes are their own again.
+TEST_F(PrefsFile, ABatchsWritesReachTheDiskTogetherAtItsCommit) {
+  const fs::path file = Root() / "prefs.db";
+  test::SyncCounter counter;
+  auto prefs = Prefs::Open(file);
+  auto reader = Prefs::Open(file);
+  prefs->SetString("old", "kept");
+  prefs->SetInt("gone", 3);
+  const int before = counter.LogSyncs();
+  {
+    Prefs::Batch batch(*prefs);
+    prefs->SetString("Zone A BUY", "{}");
+    prefs->SetInt("soundOn", 1);
+    EXPECT_TRUE(prefs->MoveKey("old", "old.corrupt"));
+    prefs->DeleteKey("gone");
+    EXPECT_EQ(prefs->GetInt("soundOn"), 1);  // the writer reads its own batch
+    EXPECT_EQ(counter.LogSyncs(), before);
+    EXPECT_FALSE(reader->HasKey("Zone A BUY"));
+    batch.Commit();
+    EXPECT_EQ(counter.LogSyncs(), before + 1);
+  }
+  EXPECT_EQ(reader->Keys(), (std::vector<std::string>{"Zone A BUY", "old.corrupt", "soundOn"}));
+  prefs->SetInt("soundOn", 0);
+  EXPECT_EQ(counter.LogSyncs(), before + 2);
+}
+
+// A batch dropped on the way (an exception) takes back everything written in it, a move
+// included, and the store goes on with single writes; only one batch is open at a time.
+TEST_F(PrefsFile, ABatchLeftWithoutItsCommitTakesBackAllItsWrites) {
+  const fs::path file = Root() / "prefs.db";
+  {
+    auto prefs = Prefs::Open(file);
+    prefs->SetString("saveKey", "UFRSTAE=");
+    try {
+      Prefs::Batch batch(*prefs);
+      prefs->SetString("Zone A BUY", "{}");
+      prefs->MoveKey("saveKey", "saveKey.old");
+      EXPECT_THROW(Prefs::Batch second(*prefs), std::logic_error);
+      throw std::runtime_error("the level failed to start");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(prefs->Keys(), (std::vector<std::string>{"saveKey"}));
+    prefs->SetInt("soundOn", 1);
+    Prefs::Batch next(*prefs);
+    prefs->SetInt("hapticOn", 1);
+    next.Commit();
+    EXPECT_THROW(next.Commit(), std::logic_error);
+  }
+  auto reopened = Prefs::Open(file);
+  EXPECT_EQ(reopened->Keys(), (std::vector<std::string>{"hapticOn", "saveKey", "soundOn"}));
+  EXPECT_EQ(reopened->GetString("saveKey"), "UFRSTAE=");
 }
 
 TEST_F(PrefsFile, CreatesAPrivateFolderAndFileWhateverTheUmask) {
