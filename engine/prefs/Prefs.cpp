@@ -32,14 +32,23 @@ constexpr int kBusyTimeoutMs = 2000;
 // is open and nests inside a batch's otherwise, so the same write works either way.
 class Change {
  public:
-  explicit Change(SQLite::Database& db) : db_(db) { db_.exec("SAVEPOINT prefs_write"); }
+  explicit Change(SQLite::Database& db) : db_(db), outermost_(sqlite3_get_autocommit(db.getHandle()) != 0) {
+    db_.exec("SAVEPOINT prefs_write");
+  }
   ~Change() {
-    if (done_) return;
+    // Done, or the failure that got us here ended the transaction already.
+    if (done_ || sqlite3_get_autocommit(db_.getHandle())) return;
     try {
-      db_.exec("ROLLBACK TO prefs_write");
-      db_.exec("RELEASE prefs_write");
+      // A transaction of its own goes whole, so a commit that failed cannot leave it open;
+      // inside a batch only this write's part is taken back.
+      if (outermost_) {
+        db_.exec("ROLLBACK");
+      } else {
+        db_.exec("ROLLBACK TO prefs_write");
+        db_.exec("RELEASE prefs_write");
+      }
     } catch (const SQLite::Exception&) {
-      // The failure that got us here may have ended the transaction already.
+      // Nothing more to take back here; the batch, if any, checks its state before going on.
     }
   }
   Change(const Change&) = delete;
@@ -51,6 +60,7 @@ class Change {
 
  private:
   SQLite::Database& db_;
+  bool outermost_;
   bool done_ = false;
 };
 

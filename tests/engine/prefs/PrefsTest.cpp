@@ -241,7 +241,8 @@ TEST_F(PrefsFile, ABatchsWritesReachTheDiskTogetherAtItsCommit) {
 }
 
 // A batch dropped on the way (an exception) takes back everything written in it, a move
-// included, and the store goes on with single writes; only one batch is open at a time.
+// included, and the store goes on with single writes; only one batch is open at a time, and
+// a write failing inside one leaves the batch's other writes to its commit.
 TEST_F(PrefsFile, ABatchLeftWithoutItsCommitTakesBackAllItsWrites) {
   const fs::path file = Root() / "prefs.db";
   {
@@ -257,8 +258,10 @@ TEST_F(PrefsFile, ABatchLeftWithoutItsCommitTakesBackAllItsWrites) {
     }
     EXPECT_EQ(prefs->Keys(), (std::vector<std::string>{"saveKey"}));
     prefs->SetInt("soundOn", 1);
+    // A write that fails inside a batch takes back only its own part.
     Prefs::Batch next(*prefs);
     prefs->SetInt("hapticOn", 1);
+    EXPECT_THROW(prefs->MoveKey("soundOn", "saveKey"), PrefsError);
     next.Commit();
     EXPECT_THROW(next.Commit(), std::logic_error);
   }
