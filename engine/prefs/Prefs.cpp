@@ -157,13 +157,7 @@ void Prefs::Batch::Commit() {
   try {
     prefs_.db_->exec("COMMIT");
   } catch (const SQLite::Exception& e) {
-    open_ = false;
-    prefs_.batching_ = false;
-    try {
-      if (!sqlite3_get_autocommit(prefs_.db_->getHandle())) prefs_.db_->exec("ROLLBACK");
-    } catch (const SQLite::Exception&) {
-    }
-    prefs_.Fail("commit a batch", e);
+    prefs_.Fail("commit a batch", e);  // the batch's end takes its writes back
   }
   open_ = false;
   prefs_.batching_ = false;

@@ -35,7 +35,7 @@ class Prefs {
     ~Batch();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
-    // Throws PrefsError, having taken back the batch's writes, when the commit fails.
+    // Throws PrefsError when the commit fails; the batch's end then takes its writes back.
     void Commit();
 
    private:
