@@ -325,75 +325,93 @@ struct Flight {
   const glm::vec3& Patrol() { return points[(next += 7) % points.size()]; }
 };
 
-void BM_FleeingCrowd(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  engine::Engine e(1);
-  auto& nav = e.Module<engine::NavMesh>();
-  MakeCity(e, 42);
-  nav.Build();
-  Flight flight{MeshPoints(nav, 2048, 9)};
-  auto make = [&](const glm::vec3& at, float speed, int priority) -> engine::NavMeshAgent& {
-    engine::GameObject& go = e.scene().CreateGameObject("Walker");
+// The fleeing crowd with our agents: the officer patrols, `count` walkers flee him.
+class FleeingCrowd {
+ public:
+  explicit FleeingCrowd(int count) : e_(1), nav_(e_.Module<engine::NavMesh>()) {
+    MakeCity(e_, 42);
+    nav_.Build();
+    flight_.points = MeshPoints(nav_, 2048, 9);
+    officer_ = &Make(flight_.points[0], 5.0f, 0);
+    officer_->acceleration = 30.0f;
+    officer_->detailFocus = true;
+    for (int i = 0; i < count; ++i)
+      walkers_.push_back(
+          &Make(flight_.points[static_cast<std::size_t>(i + 1) % flight_.points.size()], 4.0f, 50));
+    for (int i = 0; i < 120; ++i) Frame();
+  }
+  void Frame() {
+    if (!officer_->hasPath()) officer_->SetDestination(flight_.Patrol());
+    const glm::vec3 o = officer_->transform().position();
+    for (engine::NavMeshAgent* w : walkers_)
+      flight_.Flee(o, w->transform().position(), w->destination(), !w->hasPath(),
+                   [&](const glm::vec3& c) { return w->SetDestination(c); });
+    e_.Frame(kDt);
+  }
+  const std::vector<engine::NavMeshAgent*>& walkers() const { return walkers_; }
+
+ private:
+  engine::NavMeshAgent& Make(const glm::vec3& at, float speed, int priority) {
+    engine::GameObject& go = e_.scene().CreateGameObject("Walker");
     go.transform().SetPosition(at);
     auto& agent = go.AddComponent<engine::NavMeshAgent>();
     agent.speed = speed;
     agent.avoidancePriority = priority;
     return agent;
-  };
-  engine::NavMeshAgent& officer = make(flight.points[0], 5.0f, 0);
-  officer.acceleration = 30.0f;
-  officer.detailFocus = true;
-  std::vector<engine::NavMeshAgent*> walkers;
-  for (int i = 0; i < count; ++i)
-    walkers.push_back(&make(flight.points[static_cast<std::size_t>(i + 1) % flight.points.size()], 4.0f, 50));
-  auto step = [&] {
-    if (!officer.hasPath()) officer.SetDestination(flight.Patrol());
-    const glm::vec3 o = officer.transform().position();
-    for (engine::NavMeshAgent* w : walkers)
-      flight.Flee(o, w->transform().position(), w->destination(), !w->hasPath(),
-                  [&](const glm::vec3& c) { return w->SetDestination(c); });
-  };
-  for (int i = 0; i < 120; ++i) {
-    step();
-    e.Frame(kDt);
   }
-  double detailed = 0.0, moving = 0.0;
-  for (auto _ : state) {
-    step();
-    e.Frame(kDt);
-    // How many walk at full detail, and how many walk at all, on average.
-    state.PauseTiming();
-    for (engine::NavMeshAgent* w : walkers) {
-      moving += glm::length(w->velocity()) > 1.0f;
-      detailed += w->isDetailed();
-    }
-    state.ResumeTiming();
-  }
-  const double frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-  state.counters["moving"] = moving / frames;
-  state.counters["detailed"] = detailed / frames;
-  state.counters["agents"] = count;
-  state.counters["per_agent"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-// A fixed number of frames for both: how the crowd spreads over the city changes over time.
-BENCHMARK(BM_FleeingCrowd)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1500);
+  engine::Engine e_;
+  engine::NavMesh& nav_;
+  Flight flight_;
+  engine::NavMeshAgent* officer_ = nullptr;
+  std::vector<engine::NavMeshAgent*> walkers_;
+};
 
-void BM_FleeingRawDetourCrowd(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  engine::Engine e(1);
-  auto& nav = e.Module<engine::NavMesh>();
-  MakeCity(e, 42);
-  nav.Build();
-  Flight flight{MeshPoints(nav, 2048, 9)};
-  dtCrowd* crowd = dtAllocCrowd();
-  crowd->init(count + 1, 0.5f, nav.world().mesh());
-  *crowd->getEditableFilter(0) = *nav.world().filter();
-  // The sampling pattern and weights our agents use at their default quality.
-  const dtObstacleAvoidanceParams p =
-      engine::nav::AvoidanceParams(static_cast<std::size_t>(engine::NavAvoidanceQuality::Good));
-  crowd->setObstacleAvoidanceParams(3, &p);
-  auto make = [&](const glm::vec3& at, float speed, float acceleration) {
+// The same scenario on a raw DetourCrowd with avoidance: same mesh, agents, settings and targets.
+class FleeingRawCrowd {
+ public:
+  explicit FleeingRawCrowd(int count)
+      : e_(1),
+        nav_(e_.Module<engine::NavMesh>()),
+        count_(count),
+        goals_(static_cast<std::size_t>(count) + 1) {
+    MakeCity(e_, 42);
+    nav_.Build();
+    flight_.points = MeshPoints(nav_, 2048, 9);
+    crowd_ = dtAllocCrowd();
+    crowd_->init(count + 1, 0.5f, nav_.world().mesh());
+    *crowd_->getEditableFilter(0) = *nav_.world().filter();
+    // The sampling pattern and weights our agents use at their default quality.
+    const dtObstacleAvoidanceParams p =
+        engine::nav::AvoidanceParams(static_cast<std::size_t>(engine::NavAvoidanceQuality::Good));
+    crowd_->setObstacleAvoidanceParams(3, &p);
+    officer_ = Make(flight_.points[0], 5.0f, 30.0f);
+    for (int i = 0; i < count; ++i)
+      Make(flight_.points[static_cast<std::size_t>(i + 1) % flight_.points.size()], 4.0f, 8.0f);
+    for (int i = 0; i <= count; ++i) goals_[static_cast<std::size_t>(i)] = At(i);
+    for (int i = 0; i < 120; ++i) Frame();
+  }
+  ~FleeingRawCrowd() { dtFreeCrowd(crowd_); }
+  FleeingRawCrowd(const FleeingRawCrowd&) = delete;
+  FleeingRawCrowd& operator=(const FleeingRawCrowd&) = delete;
+  void Frame() {
+    if (Arrived(officer_)) Request(officer_, flight_.Patrol());
+    const glm::vec3 o = At(officer_);
+    for (int i = 1; i <= count_; ++i)
+      flight_.Flee(o, At(i), goals_[static_cast<std::size_t>(i)], Arrived(i),
+                   [&](const glm::vec3& c) { return Request(i, c); });
+    crowd_->update(kDt, nullptr);
+  }
+  int Moving() const {
+    int moving = 0;
+    for (int i = 1; i <= count_; ++i) {
+      const float* v = crowd_->getAgent(i)->vel;
+      moving += v[0] * v[0] + v[2] * v[2] > 1.0f;
+    }
+    return moving;
+  }
+
+ private:
+  int Make(const glm::vec3& at, float speed, float acceleration) {
     dtCrowdAgentParams a{};
     a.radius = 0.5f;
     a.height = 2.0f;
@@ -405,56 +423,110 @@ void BM_FleeingRawDetourCrowd(benchmark::State& state) {
     a.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                     DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
     a.obstacleAvoidanceType = 3;
-    return crowd->addAgent(&at.x, &a);
-  };
-  std::vector<glm::vec3> goals(static_cast<std::size_t>(count) + 1);
-  auto request = [&](int idx, const glm::vec3& target) {
+    return crowd_->addAgent(&at.x, &a);
+  }
+  bool Request(int idx, const glm::vec3& target) {
     dtPolyRef ref = 0;
     glm::vec3 nearest(target);
-    const glm::vec3 half = nav.world().TargetExtents();
-    crowd->getNavMeshQuery()->findNearestPoly(&target.x, &half.x, crowd->getFilter(0), &ref, &nearest.x);
-    if (!ref || !crowd->requestMoveTarget(idx, ref, &nearest.x)) return false;
-    goals[static_cast<std::size_t>(idx)] = nearest;
+    const glm::vec3 half = nav_.world().TargetExtents();
+    crowd_->getNavMeshQuery()->findNearestPoly(&target.x, &half.x, crowd_->getFilter(0), &ref, &nearest.x);
+    if (!ref || !crowd_->requestMoveTarget(idx, ref, &nearest.x)) return false;
+    goals_[static_cast<std::size_t>(idx)] = nearest;
     return true;
-  };
-  auto at = [&](int idx) {
-    const float* np = crowd->getAgent(idx)->npos;
-    return glm::vec3(np[0], np[1], np[2]);
-  };
-  auto arrived = [&](int idx) {
-    const glm::vec3 d = at(idx) - goals[static_cast<std::size_t>(idx)];
+  }
+  glm::vec3 At(int idx) const {
+    const float* np = crowd_->getAgent(idx)->npos;
+    return {np[0], np[1], np[2]};
+  }
+  bool Arrived(int idx) const {
+    const glm::vec3 d = At(idx) - goals_[static_cast<std::size_t>(idx)];
     return d.x * d.x + d.z * d.z < 0.05f * 0.05f;
-  };
-  const int officer = make(flight.points[0], 5.0f, 30.0f);
-  for (int i = 0; i < count; ++i)
-    make(flight.points[static_cast<std::size_t>(i + 1) % flight.points.size()], 4.0f, 8.0f);
-  for (int i = 0; i <= count; ++i) goals[static_cast<std::size_t>(i)] = at(i);
-  auto step = [&] {
-    if (arrived(officer)) request(officer, flight.Patrol());
-    const glm::vec3 o = at(officer);
-    for (int i = 1; i <= count; ++i)
-      flight.Flee(o, at(i), goals[static_cast<std::size_t>(i)], arrived(i),
-                  [&](const glm::vec3& c) { return request(i, c); });
-  };
-  for (int i = 0; i < 120; ++i) {
-    step();
-    crowd->update(kDt, nullptr);
   }
-  for (auto _ : state) {
-    step();
-    crowd->update(kDt, nullptr);
-  }
-  int moving = 0;
-  for (int i = 1; i <= count; ++i) {
-    const float* v = crowd->getAgent(i)->vel;
-    moving += v[0] * v[0] + v[2] * v[2] > 1.0f;
-  }
-  state.counters["moving"] = moving;
-  dtFreeCrowd(crowd);
+  engine::Engine e_;
+  engine::NavMesh& nav_;
+  int count_;
+  Flight flight_;
+  dtCrowd* crowd_ = nullptr;
+  int officer_ = 0;
+  std::vector<glm::vec3> goals_;
+};
+
+void PerAgent(benchmark::State& state, int count) {
   state.counters["agents"] = count;
   state.counters["per_agent"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+void BM_FleeingCrowd(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  FleeingCrowd crowd(count);
+  double detailed = 0.0, moving = 0.0;
+  for (auto _ : state) {
+    crowd.Frame();
+    // How many walk at full detail, and how many walk at all, on average.
+    state.PauseTiming();
+    for (engine::NavMeshAgent* w : crowd.walkers()) {
+      moving += glm::length(w->velocity()) > 1.0f;
+      detailed += w->isDetailed();
+    }
+    state.ResumeTiming();
+  }
+  const double frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  state.counters["moving"] = moving / frames;
+  state.counters["detailed"] = detailed / frames;
+  PerAgent(state, count);
+}
+// A fixed number of frames for both: how the crowd spreads over the city changes over time.
+BENCHMARK(BM_FleeingCrowd)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1500);
+
+void BM_FleeingRawDetourCrowd(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  FleeingRawCrowd crowd(count);
+  for (auto _ : state) crowd.Frame();
+  state.counters["moving"] = crowd.Moving();
+  PerAgent(state, count);
+}
 BENCHMARK(BM_FleeingRawDetourCrowd)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1500);
+
+// How the cost per agent grows from 100 to 1 000 fleeing agents, both crowds taken in turns
+// within one process, 300 frames of the small one, then 300 of the large one, five times
+// over, so that both meet the same states of a shared core whose speed changes from minute
+// to minute. The first 20 frames of each turn are not counted: they bring the crowd's data
+// back into the cache the other crowd used. Shorter turns flatter the growth, as the small
+// crowd's data is then still coming back while it is counted. Reports the cost per agent
+// of each size and the growth, for our crowd and for a raw DetourCrowd.
+template <class Crowd>
+void Growth(benchmark::State& state) {
+  constexpr int kTurn = 300, kWarm = 20, kFrames = 1500;
+  Crowd small(100), large(1000);
+  double smallNs = 0.0, largeNs = 0.0;
+  int counted = 0;
+  auto turn = [&](Crowd& c, double& ns) {
+    for (int i = 0; i < kTurn; ++i) {
+      const auto t0 = std::chrono::steady_clock::now();
+      c.Frame();
+      if (i >= kWarm)
+        ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+    }
+  };
+  for (auto _ : state)
+    for (int done = 0; done < kFrames; done += kTurn) {
+      turn(small, smallNs);
+      turn(large, largeNs);
+      counted += kTurn - kWarm;
+    }
+  const double small1 = smallNs / (100.0 * counted), large1 = largeNs / (1000.0 * counted);
+  state.counters["per_agent_100_ns"] = small1;
+  state.counters["per_agent_1000_ns"] = large1;
+  state.counters["growth"] = large1 / small1;
+}
+void BM_FleeingCrowdGrowth(benchmark::State& state) {
+  Growth<FleeingCrowd>(state);
+}
+void BM_FleeingRawDetourCrowdGrowth(benchmark::State& state) {
+  Growth<FleeingRawCrowd>(state);
+}
+BENCHMARK(BM_FleeingCrowdGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FleeingRawDetourCrowdGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

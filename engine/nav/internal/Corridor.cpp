@@ -57,12 +57,14 @@ Corridor::Corridor() {
 void Corridor::Reset(dtPolyRef ref, const glm::vec3& pos) {
   pos_ = target_ = pos;
   path_.assign(1, ref);
+  first_ = ref;
   repeats_ = false;
 }
 
 void Corridor::Set(const glm::vec3& target, const dtPolyRef* path, int count) {
   target_ = target;
   path_.assign(path, path + std::clamp(count, 0, kMaxPolys));
+  first_ = path_.empty() ? 0 : path_[0];
   NoteRepeats();
 }
 
@@ -111,7 +113,7 @@ void Corridor::OptimiseVisibility(const glm::vec3& next, float range, const dtNa
   int count = 0;
   float t = 0.0f;
   float normal[3];
-  query.raycast(path_[0], Ptr(pos_), goal, &filter, &t, normal, crossed, &count, kMaxShortcut);
+  query.raycast(first_, Ptr(pos_), goal, &filter, &t, normal, crossed, &count, kMaxShortcut);
   if (count > 1 && t > 0.99f) MergeShortcut(crossed, count);
 }
 
@@ -119,22 +121,22 @@ bool Corridor::Move(const glm::vec3& to, const dtNavMeshQuery& query, const dtQu
   if (path_.empty()) return false;
   // Within the polygon it stands on, a step leaves the path as it is (as no polygon comes
   // twice in it): only the height changes.
-  if (!repeats_ && EndsOnStartPolygon(query, path_[0], pos_, to)) {
+  if (!repeats_ && EndsOnStartPolygon(query, first_, pos_, to)) {
     float h = pos_.y;
-    query.getPolyHeight(path_[0], Ptr(to), &h);
+    query.getPolyHeight(first_, Ptr(to), &h);
     pos_ = {to.x, h, to.z};
     return true;
   }
   float result[3];
   dtPolyRef visited[kMaxVisited];
   int count = 0;
-  if (dtStatusFailed(query.moveAlongSurface(path_[0], Ptr(pos_), Ptr(to), &filter, result, visited, &count,
-                                            kMaxVisited)))
+  if (dtStatusFailed(
+          query.moveAlongSurface(first_, Ptr(pos_), Ptr(to), &filter, result, visited, &count, kMaxVisited)))
     return false;
   MergeMoved(visited, count);
   // On top of the polygon it ended on.
   float h = pos_.y;
-  query.getPolyHeight(path_[0], result, &h);
+  query.getPolyHeight(first_, result, &h);
   result[1] = h;
   pos_ = Vec(result);
   return true;
@@ -154,6 +156,7 @@ void Corridor::ReplaceStart(int keep, int from, Polygon&& polygon) {
                  sizeof(dtPolyRef) * static_cast<std::size_t>(rest));
   for (int i = 0; i < keep; ++i) path_[static_cast<std::size_t>(i)] = polygon(i);
   path_.resize(static_cast<std::size_t>(total));
+  first_ = total > 0 ? path_[0] : 0;
 }
 
 // The polygons stepped through, from the one it stands on back to where they meet the
@@ -185,6 +188,7 @@ void Corridor::FixStart(dtPolyRef safeRef, const glm::vec3& safePos) {
     path_[0] = safeRef;
     path_[1] = 0;
   }
+  first_ = safeRef;
   NoteRepeats();
 }
 
@@ -196,6 +200,7 @@ void Corridor::TrimInvalid(dtPolyRef safeRef, const glm::vec3& safePos, const dt
   if (n == 0) {
     pos_ = safePos;
     path_.assign(1, safeRef);
+    first_ = safeRef;
     repeats_ = false;
   } else {
     path_.resize(n);

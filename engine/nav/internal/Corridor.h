@@ -57,7 +57,7 @@ class Corridor {
   const glm::vec3& target() const { return target_; }
   const dtPolyRef* path() const { return path_.data(); }
   int size() const { return static_cast<int>(path_.size()); }
-  dtPolyRef first() const { return path_.empty() ? 0 : path_.front(); }
+  dtPolyRef first() const { return first_; }
   dtPolyRef last() const { return path_.empty() ? 0 : path_.back(); }
 
  private:
@@ -67,11 +67,13 @@ class Corridor {
   void ReplaceStart(int keep, int from, Polygon&& polygon);
   void NoteRepeats();
 
-  // What a step reads first.
+  // What a step reads first. The polygon underfoot is kept beside the rest, so that a step
+  // within it does not read the path's own memory.
   std::vector<dtPolyRef> path_;
   glm::vec3 pos_{0.0f};
   bool repeats_ = false;  // some polygon may appear twice in path_
   glm::vec3 target_{0.0f};
+  dtPolyRef first_ = 0;  // path_[0]; 0 with an empty path
 };
 
 }  // namespace engine::nav

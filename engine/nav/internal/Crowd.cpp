@@ -335,21 +335,21 @@ void Crowd::Step(float dt, const std::vector<WallSegment>& walls, int planIterat
   }
   // Plans first, so a path found this frame is walked this frame.
   planner_.Serve(planIterations, asked);
+  // Steering looks at nobody else, so each agent is placed in the grid and steered in one
+  // walk; the grid is built once everybody is in it.
   avoidance_->ClearGrid();
-  for (auto& a : agents_) {
-    Classify(*a, detail);
-    avoidance_->AddToGrid(*a);
-  }
-  avoidance_->BuildGrid();
   queueing_.clear();
   pushed_.clear();
   for (auto& a : agents_) {
+    Classify(*a, detail);
+    avoidance_->AddToGrid(*a);
     SteerAtDetail(*a, dt);
     a->nneighbours = 0;
     if (!a->placed) continue;
     avoidance_->SetRange(*a);
     if (a->steering && a->toEnd >= 0.0f && a->set.stoppingDistance > 0.0f) queueing_.push_back(a);
   }
+  avoidance_->BuildGrid();
   // Only agents with neighbours can be pushed.
   avoidance_->FindNeighbours(agents_, pushed_);
   // A queue forms from its head: each pass lets one more rank see that the one before stands.

@@ -21,15 +21,18 @@ constexpr int kCorridorPolys = Corridor::kMaxPolys;
 
 // The crowd's state of one enabled NavMeshAgent. The component keeps the settings; this
 // keeps where the agent is on the mesh, its path and how it moves.
-struct CrowdAgent {
+//
+// The step walks every agent several times over, and with a city of walkers their state
+// does not stay in the cache from one walk to the next: what the frame reads of every
+// agent, the crowd's walks and the game's questions (has it a path, where does it go), sits
+// in the first five cache lines, the owner's settings included (copied whenever the crowd
+// looks at the agent); what steering, planning and avoidance use now and then follows.
+// Agents start on a line, so those five are five and not six.
+struct alignas(64) CrowdAgent {
   CrowdAgent() = default;
   CrowdAgent(const CrowdAgent&) = delete;
   CrowdAgent& operator=(const CrowdAgent&) = delete;
 
-  // The step walks every agent several times over, and with a city of walkers their state
-  // does not stay in the cache from one walk to the next: what a walk reads every frame
-  // comes first and together, the owner's settings included (copied whenever the crowd
-  // looks at the agent); what steering, planning and avoidance use now and then follows.
   NavMeshAgent* owner = nullptr;
   Transform* transform = nullptr;  // the owner's, which it keeps for life
   std::size_t index = 0;           // in the crowd's list
@@ -81,6 +84,8 @@ struct CrowdAgent {
   glm::vec3 written{0.0f};  // the object position last written, to notice moves from outside
   Corridor corridor;
   float corners[kMaxCorners * 3] = {};  // the first is what coasting heads for
+  glm::vec3 destination{0.0f};          // as asked
+  NavPathStatus status = NavPathStatus::Invalid;
 
   // Looked at now and then.
   unsigned char cornerFlags[kMaxCorners] = {};
@@ -95,8 +100,6 @@ struct CrowdAgent {
   Neighbour neighbours[kMaxNeighbours] = {};
 
   // Where it goes.
-  glm::vec3 destination{0.0f};
-  NavPathStatus status = NavPathStatus::Invalid;
   std::uint64_t request = 0;  // the planner's request it waits on
   dtPolyRef targetRef = 0;    // the mesh point the destination stands for
   glm::vec3 targetPos{0.0f};
